@@ -1,0 +1,67 @@
+#include "engine/utf8.h"
+
+namespace Functions::Utf8 {
+namespace {
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The valid range of the second byte depends on the lead byte (no overlong forms, no
+// surrogates, nothing above U+10FFFF).
+bool SecondByteFits(unsigned char lead, unsigned char second) {
+  if (lead == 0xE0) return second >= 0xA0 && second <= 0xBF;
+  if (lead == 0xED) return second >= 0x80 && second <= 0x9F;
+  if (lead == 0xF0) return second >= 0x90 && second <= 0xBF;
+  if (lead == 0xF4) return second >= 0x80 && second <= 0x8F;
+  return IsContinuation(second);
+}
+
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+}  // namespace
+
+std::size_t CharacterLength(std::string_view text, std::size_t offset) {
+  const auto lead = static_cast<unsigned char>(text[offset]);
+  const std::size_t length = SequenceLength(lead);
+  if (length <= 1 || offset + length > text.size()) return 1;
+  if (!SecondByteFits(lead, static_cast<unsigned char>(text[offset + 1]))) return 1;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!IsContinuation(static_cast<unsigned char>(text[offset + i]))) return 1;
+  }
+  return length;
+}
+
+char32_t CharacterAt(std::string_view text, std::size_t offset) {
+  const auto lead = static_cast<unsigned char>(text[offset]);
+  const std::size_t length = CharacterLength(text, offset);
+  if (length == 1) return lead < 0x80 ? char32_t{lead} : char32_t{0xFFFD};
+  const unsigned char leadBits = length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07;
+  char32_t code = lead & leadBits;
+  for (std::size_t i = 1; i < length; ++i) {
+    code = (code << 6) | (static_cast<unsigned char>(text[offset + i]) & 0x3F);
+  }
+  return code;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t offset = 0; offset < text.size(); offset += CharacterLength(text, offset)) {
+    ++count;
+  }
+  return count;
+}
+
+std::size_t ByteOffsetOfCharacter(std::string_view text, std::size_t characterIndex) {
+  std::size_t offset = 0;
+  for (std::size_t i = 0; i < characterIndex && offset < text.size(); ++i) {
+    offset += CharacterLength(text, offset);
+  }
+  return offset;
+}
+
+}  // namespace Functions::Utf8

@@ -1,0 +1,23 @@
+#pragma once
+
+// Number text is UTF-8 and every count and position of the number rules is in characters.
+// A byte that does not start a valid sequence counts as one character of its own.
+
+#include <cstddef>
+#include <string_view>
+
+namespace Functions::Utf8 {
+
+// Byte length of the character that starts at byte `offset` (1 for an invalid byte).
+std::size_t CharacterLength(std::string_view text, std::size_t offset);
+
+// The character at byte `offset`; an invalid byte gives U+FFFD.
+char32_t CharacterAt(std::string_view text, std::size_t offset);
+
+// Number of characters in the text.
+std::size_t CharacterCount(std::string_view text);
+
+// Byte offset where the character with the given 0-based index starts (text.size() past the end).
+std::size_t ByteOffsetOfCharacter(std::string_view text, std::size_t characterIndex);
+
+}  // namespace Functions::Utf8

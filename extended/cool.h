@@ -1,0 +1,68 @@
+#pragma once
+
+// The extended window "Расширенный калькулятор": a keypad, an operation chain evaluated from
+// left to right, and an equation line that shows the base of every number.
+// An event travels: a keypad or operator button raises Click -> the Cool handler named after
+// it -> Functions::NormalizeOperand or Functions::Calculate, which works on these controls.
+
+#include "shell/toolkit/controls.h"
+#include "shell/toolkit/desktop.h"
+#include "shell/toolkit/form.h"
+#include "shell/toolkit/modes.h"
+
+class Cool {
+ public:
+  Cool(Toolkit::Desktop& desktop, Toolkit::Modes& modes);
+  Cool(const Cool&) = delete;
+  Cool& operator=(const Cool&) = delete;
+
+  Toolkit::Form& Window() { return window_; }
+  Toolkit::Desktop& Desktop() { return desktop_; }
+
+  // Event handlers, named after control and event.
+  void Form_Load();
+  void Form_Unload(bool& cancel);
+  void Command1_Click();   // "="
+  void Command2_Click();   // "-"
+  void Command4_Click();   // "+"
+  void Command5_Click();   // "/"
+  void Command6_Click();   // "*"
+  void Command7_Click();   // "Очистить"
+  void Command8_Click();   // "MS"
+  void Command9_Click();   // "Закрыть"
+  void Command18_Click();  // digit "0"
+  // The other fifteen digit keys share one handler; the digit is fixed when the key is wired.
+  void DigitKey_Click(char digit);
+  void Command25_Click();  // "MC"
+  void Command26_Click();  // "MR"
+  void Command27_Click();  // "C"
+  void Command28_Click();  // "CE"
+  void Command29_Click();  // ","
+  void Command30_Click();  // "+/-"
+  void Combo3_Click();
+  void Text3_KeyDown(Toolkit::KeyCode key, int shift);
+  void mnuSimple_Click();
+
+  // Controls, by their designer names.
+  Toolkit::Button Command30;
+  Toolkit::Frame Frame1;
+  Toolkit::TextBox Ans;  // the equation line
+  Toolkit::Button Command28, Command24, Command23, Command22, Command21, Command9;
+  Toolkit::Frame Frame2;
+  Toolkit::Button Command29, Command27, Command26, Command25, Command20, Command19, Command18,
+      Command17, Command16, Command15, Command14, Command13, Command12, Command11, Command10,
+      Command3, Command1;
+  Toolkit::ComboBox Combo3, Combo4;  // input base, result base
+  Toolkit::TextBox Text3, Text4;     // operand, running result
+  Toolkit::Button Command2, Command4, Command5, Command6, Command7, Command8;
+  Toolkit::Label Label2, Label1, T, Label4, Label5, Label6;
+  // Hidden state: accepted index of Combo3, comma state of Text3, base of the running result.
+  Toolkit::Label lab, test, SS;
+
+  Toolkit::MenuItem mnuview, mnuSimple, mnuWide, Help;
+
+ private:
+  Toolkit::Desktop& desktop_;
+  Toolkit::Modes& modes_;
+  Toolkit::Form window_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+// The input discipline of the number boxes: the key filter, the leading-zero clean-up and the
+// check that the typed digits fit a newly chosen base. Shared by both windows.
+
+#include <string_view>
+
+#include "shell/toolkit/controls.h"
+#include "shell/toolkit/desktop.h"
+
+namespace Functions {
+
+using Toolkit::KeyCode;
+
+// A number box with the controls its discipline works on.
+struct NumberBox {
+  Toolkit::TextBox& box;
+  Toolkit::ComboBox& baseList;
+  Toolkit::Label& commaLabel;  // scratch state of the key filter
+};
+
+// Whether a key may change a number box whose base list has the given index (0..14).
+// The keypad minus counts only in the extended window's box.
+bool IsNumberKey(KeyCode key, int listIndex, bool keypadMinusCounts);
+
+// Key-down of a number box of the simple window: filter, plain clean-up, NormalizeInput.
+void SimpleBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key);
+// Key-down of the extended window's input box: filter, sign toggle, NormalizeOperand.
+void OperandBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key);
+
+// The key-down loops: drop leading zeros before the key acts (nothing for the comma key).
+void StripLeadingZeros(Toolkit::TextBox& box, KeyCode key);
+void StripLeadingZerosAfterSign(Toolkit::TextBox& box, KeyCode key);
+
+// Leading zeros out, a leading comma gets its zero; a leading "-" is left alone.
+void NormalizeInput(Toolkit::TextBox& box);
+// The same behind a leading "-" of the extended window's input box.
+void NormalizeOperand(Toolkit::TextBox& operand);
+
+// Whether every character of the text has a digit value below the base.
+bool FitsBase(std::string_view text, int base);
+
+// The Click of a source-base list: accepts the choice (returns true, the label records it) or
+// shows the refusal and sets the list back to the label's index, which checks again, nested.
+bool CheckBaseChoice(Toolkit::Desktop& desktop, Toolkit::ComboBox& list,
+                     const Toolkit::TextBox& box, Toolkit::Label& acceptedIndex);
+
+}  // namespace Functions

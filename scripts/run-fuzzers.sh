@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs every fuzzer of a fuzz build on its seed corpus for a bounded time.
+# Usage: scripts/run-fuzzers.sh <fuzz build dir> [seconds per fuzzer, default from the fuzzer]
+set -uo pipefail
+build=$1
+cd "$(dirname "$0")/.."
+status=0
+for seeds in fuzz/*/seeds; do
+  name=$(basename "$(dirname "$seeds")")
+  binary="$build/fuzz/$name/fuzz_$name"
+  [ -x "$binary" ] || { echo "missing fuzzer $binary"; status=1; continue; }
+  seconds=${2:-$(cat "fuzz/$name/seconds" 2>/dev/null || echo 20)}
+  work=$(mktemp -d)
+  cp "$seeds"/* "$work"/ 2>/dev/null
+  echo "fuzz_$name: ${seconds}s"
+  if "$binary" -max_total_time="$seconds" -print_final_stats=0 "$work" >"$work.log" 2>&1; then
+    grep -E '^Done|#[0-9]+.*DONE' "$work.log" | tail -1
+  else
+    tail -40 "$work.log"
+    status=1
+  fi
+  rm -rf "$work" "$work.log"
+done
+exit $status

@@ -1,0 +1,140 @@
+#pragma once
+
+// The controls of a window as the logic sees them: named properties and events.
+// The rules that every toolkit must keep live here once; a toolkit only mirrors the state
+// through a ControlPeer and reports the user's actions through the User* calls.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Toolkit {
+
+// A Windows virtual-key code, handled as a signed 16-bit integer.
+using KeyCode = std::int16_t;
+
+// The toolkit's side of one control: shows what the logic sets. Every call has a default that
+// does nothing, so a peer overrides only what its widget can show.
+class ControlPeer {
+ public:
+  virtual ~ControlPeer() = default;
+  virtual void ShowText(const std::string& /*text*/) {}
+  virtual void ShowEnabled(bool /*enabled*/) {}
+  virtual void ShowVisible(bool /*visible*/) {}
+  virtual void ShowLocked(bool /*locked*/) {}
+  virtual void ShowCaret(std::size_t /*characters*/) {}
+  virtual void ShowListIndex(int /*index*/) {}
+};
+
+class Control {
+ public:
+  Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control() = default;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+
+  // The toolkit attaches one peer per control; nullptr detaches it.
+  void Attach(ControlPeer* peer) { peer_ = peer; }
+
+ protected:
+  ControlPeer* peer_ = nullptr;
+
+ private:
+  bool enabled_ = true;
+  bool visible_ = true;
+};
+
+class TextBox : public Control {
+ public:
+  using KeyDownHandler = std::function<void(KeyCode key, int shift)>;
+
+  const std::string& Text() const { return text_; }
+  // Replaces the whole text and raises no event.
+  void SetText(std::string text);
+  bool Locked() const { return locked_; }
+  void SetLocked(bool locked);
+  // The caret, in characters from the start of the text.
+  std::size_t SelStart() const { return selStart_; }
+  void SetSelStart(std::size_t characters);
+
+  void OnKeyDown(KeyDownHandler handler) { keyDown_ = std::move(handler); }
+
+  // A key pressed in the box, before it acts on the text; the toolkit then lets it act only when
+  // the box is not locked. A disabled box raises nothing.
+  void UserKeyDown(KeyCode key, int shift);
+  // The text after a key or a paste acted on the unlocked box; raises no event.
+  void UserEdited(std::string text, std::size_t caret);
+
+ private:
+  std::string text_;
+  bool locked_ = false;
+  std::size_t selStart_ = 0;
+  KeyDownHandler keyDown_;
+};
+
+class ComboBox : public Control {
+ public:
+  using ClickHandler = std::function<void()>;
+
+  void SetItems(std::vector<std::string> items) { items_ = std::move(items); }
+  const std::vector<std::string>& Items() const { return items_; }
+  int ListIndex() const { return listIndex_; }
+  // A set that changes the index raises Click at once, nested in the caller.
+  void SetListIndex(int index);
+  // What the list's box shows: the chosen item, or the caption set while none is chosen.
+  const std::string& Text() const;
+  // Shows a caption that is no item: the list loses its choice, with no event.
+  void SetText(std::string caption);
+
+  void OnClick(ClickHandler handler) { click_ = std::move(handler); }
+  // The user chose an item (also the one already chosen); raises Click.
+  void UserChoose(int index);
+
+ private:
+  std::vector<std::string> items_;
+  int listIndex_ = -1;
+  std::string caption_;
+  ClickHandler click_;
+};
+
+class Button : public Control {
+ public:
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+  void OnClick(std::function<void()> handler) { click_ = std::move(handler); }
+  // A click by the user; a disabled button raises nothing.
+  void UserClick();
+
+ private:
+  std::string caption_;
+  std::function<void()> click_;
+};
+
+class Label : public Control {
+ public:
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+
+ private:
+  std::string caption_;
+};
+
+class Frame : public Control {
+ public:
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+
+ private:
+  std::string caption_;
+};
+
+// A menu entry; a top-level entry without items can still be clicked.
+class MenuItem : public Button {};
+
+}  // namespace Toolkit

@@ -1,0 +1,67 @@
+#include "shell/toolkit/form.h"
+
+namespace Toolkit {
+namespace {
+
+void ApplyInitialState(const ControlSpec& spec) {
+  Control& control = *spec.control;
+  switch (spec.kind) {
+    case ControlKind::Button:
+      static_cast<Button&>(control).SetCaption(spec.caption);
+      break;
+    case ControlKind::Frame:
+      static_cast<Frame&>(control).SetCaption(spec.caption);
+      break;
+    case ControlKind::Label:
+      static_cast<Label&>(control).SetCaption(spec.caption);
+      break;
+    case ControlKind::TextBox:
+      static_cast<TextBox&>(control).SetText(spec.caption);
+      static_cast<TextBox&>(control).SetLocked((spec.style & kLocked) != 0);
+      break;
+    case ControlKind::ComboBox:
+      static_cast<ComboBox&>(control).SetText(spec.caption);
+      break;
+  }
+  control.SetEnabled((spec.style & kDisabled) == 0);
+  control.SetVisible((spec.style & kInvisible) == 0);
+}
+
+}  // namespace
+
+Form::Form(std::string name, std::string caption, int clientWidth, int clientHeight)
+    : name_(std::move(name)),
+      caption_(std::move(caption)),
+      clientWidth_(clientWidth),
+      clientHeight_(clientHeight) {}
+
+void Form::SetControls(std::vector<ControlSpec> controls) {
+  controls_ = std::move(controls);
+  for (const ControlSpec& spec : controls_) ApplyInitialState(spec);
+}
+
+void Form::SetMenus(std::vector<MenuSpec> menus) {
+  menus_ = std::move(menus);
+  for (const MenuSpec& menu : menus_) menu.item->SetCaption(menu.caption);
+}
+
+void Form::Show() {
+  if (!loaded_) {
+    loaded_ = true;
+    if (load_) load_();
+  }
+  visible_ = true;
+  if (peer_) peer_->ShowWindow();
+}
+
+void Form::Hide() {
+  visible_ = false;
+  if (peer_) peer_->HideWindow();
+}
+
+void Form::UserClose() {
+  bool cancel = false;
+  if (unload_) unload_(cancel);
+}
+
+}  // namespace Toolkit

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Toolkit {
+
+// The "Режим" menu's two switches; the application shell keeps them.
+class Modes {
+ public:
+  virtual ~Modes() = default;
+  virtual void SwitchToExtended() = 0;
+  virtual void SwitchToSimple() = 0;
+};
+
+}  // namespace Toolkit

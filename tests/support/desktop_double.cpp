@@ -1,0 +1,56 @@
+#include "tests/support/desktop_double.h"
+
+#include <algorithm>
+
+#include "engine/utf8.h"
+
+using Functions::Utf8::ByteOffsetOfCharacter;
+using Functions::Utf8::CharacterCount;
+
+void DesktopDouble::MessageBox(const Toolkit::Message& message) {
+  messages_.push_back(Shown(message));
+}
+
+std::vector<ShownMessage> DesktopDouble::TakeMessages() {
+  std::vector<ShownMessage> taken;
+  taken.swap(messages_);
+  return taken;
+}
+
+ShownMessage Shown(const Toolkit::Message& message) {
+  return {std::string(message.prompt), std::string(message.title), message.style};
+}
+
+void TypeKey(Toolkit::TextBox& box, Toolkit::KeyCode key, std::string_view character) {
+  box.UserKeyDown(key, 0);
+  if (box.Locked() || !box.Enabled()) return;
+  std::string text = box.Text();
+  std::size_t caret = std::min(box.SelStart(), CharacterCount(text));
+  const std::size_t at = ByteOffsetOfCharacter(text, caret);
+  if (key == 8) {  // Backspace
+    if (caret == 0) return;
+    const std::size_t from = ByteOffsetOfCharacter(text, caret - 1);
+    text.erase(from, at - from);
+    --caret;
+  } else if (key == 46) {  // Delete
+    text.erase(at, ByteOffsetOfCharacter(text, caret + 1) - at);
+  } else if (!character.empty()) {
+    text.insert(at, character);
+    caret += CharacterCount(character);
+  }
+  box.UserEdited(std::move(text), caret);
+}
+
+namespace {
+
+Toolkit::KeyCode KeyFor(char key) {
+  if (key == ',') return 188;
+  if (key == '-') return 189;
+  return static_cast<Toolkit::KeyCode>(key);  // '0'-'9' are 48-57, 'A'-'F' are 65-70
+}
+
+}  // namespace
+
+void TypeKeys(Toolkit::TextBox& box, std::string_view keys) {
+  for (char key : keys) TypeKey(box, KeyFor(key), std::string_view(&key, 1));
+}

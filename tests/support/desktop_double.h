@@ -1,0 +1,49 @@
+#pragma once
+
+// The in-memory toolkit that the logic tests run on: it records every message box, holds a
+// clipboard, and types keys into a box the way a real text box lets an unlocked key act.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/toolkit/controls.h"
+#include "shell/toolkit/desktop.h"
+
+struct ShownMessage {
+  std::string prompt;
+  std::string title;
+  int style = 0;
+  bool operator==(const ShownMessage&) const = default;
+};
+
+class DesktopDouble : public Toolkit::Desktop {
+ public:
+  void MessageBox(const Toolkit::Message& message) override;
+  void ClipboardClear() override { clipboard_.clear(); }
+  void ClipboardSetText(const std::string& text) override { clipboard_ = text; }
+  std::string ClipboardGetText() override { return clipboard_; }
+  void EndProgram() override { ended_ = true; }
+  bool Ended() const override { return ended_; }
+
+  // What another program put on the clipboard.
+  void PutOnClipboard(std::string text) { clipboard_ = std::move(text); }
+  const std::vector<ShownMessage>& Messages() const { return messages_; }
+  // The messages shown so far, forgotten afterwards.
+  std::vector<ShownMessage> TakeMessages();
+
+ private:
+  std::vector<ShownMessage> messages_;
+  std::string clipboard_;
+  bool ended_ = false;
+};
+
+ShownMessage Shown(const Toolkit::Message& message);
+
+// Presses a key in a box: KeyDown runs first, then, if the box is unlocked, the key acts on the
+// text at the caret. `character` is what the key types (empty for Backspace, Delete and keys
+// that type nothing).
+void TypeKey(Toolkit::TextBox& box, Toolkit::KeyCode key, std::string_view character = {});
+
+// Types a string of keys: digits, letters A-F, ',' (the comma key), '-' (the minus key).
+void TypeKeys(Toolkit::TextBox& box, std::string_view keys);
