@@ -1,1 +1,67 @@
-// Being written.
+#include "extended/calculate.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/radix.h"
+#include "extended/cool.h"
+#include "input/messages.h"
+
+namespace Functions {
+namespace {
+
+// The running result with its sign decided on the value itself, also below 1 in magnitude.
+std::string SignedText(double value, int base) {
+  std::string digits = FromDecimal(std::fabs(value), base);
+  return value < 0 ? "-" + digits : digits;
+}
+
+double Apply(const std::string& pending, double left, double right) {
+  if (pending == "+") return left + right;
+  if (pending == "-") return left - right;
+  if (pending == "*") return left * right;
+  // With no pending operator the running result stays as it is.
+  return left;
+}
+
+// The division trap: a zero divisor, or a quotient that cannot be written, is a failed
+// division; the user is told and the running result stays.
+std::optional<std::string> Divide(Toolkit::Desktop& desktop, double left, double right, int base) {
+  if (right != 0) {
+    try {
+      return SignedText(std::floor(left / right), base);
+    } catch (const EngineFailure&) {
+    }
+  }
+  desktop.MessageBox(Messages::kDivisionByZero);
+  return std::nullopt;
+}
+
+// The next running result, before any control is written.
+std::optional<std::string> NextRunningResult(Cool& cool, int inputBase, int resultBase) {
+  if (cool.Text4.Text().empty()) {
+    return FromDecimal(ToDecimal(cool.Text3.Text(), inputBase), resultBase);
+  }
+  // The running result is read back in the base it was written in, so that the result base may
+  // change between two evaluations.
+  const double operand = ToDecimal(cool.Text3.Text(), inputBase);
+  const double running = ToDecimal(cool.Text4.Text(), std::stoi(cool.SS.Caption()));
+  const std::string& pending = cool.T.Caption();
+  if (pending == "/") return Divide(cool.Desktop(), running, operand, resultBase);
+  return SignedText(Apply(pending, running, operand), resultBase);
+}
+
+}  // namespace
+
+void Calculate(Cool& cool) {
+  const int inputBase = cool.Combo3.ListIndex() + 2;
+  const int resultBase = cool.Combo4.ListIndex() + 2;
+  const std::optional<std::string> running = NextRunningResult(cool, inputBase, resultBase);
+  if (!running) return;
+  cool.SS.SetCaption(std::to_string(resultBase));
+  cool.Text4.SetText(*running);
+  cool.Text3.SetText("0");
+}
+
+}  // namespace Functions

@@ -1,1 +1,248 @@
-// Being written.
+#include "extended/cool.h"
+
+#include <string>
+#include <vector>
+
+using Toolkit::ControlKind;
+using Toolkit::kBordered;
+using Toolkit::kCentred;
+using Toolkit::kDisabled;
+using Toolkit::kInvisible;
+using Toolkit::kLargeFont;
+using Toolkit::kLocked;
+using Toolkit::kMultiLine;
+using Toolkit::kRightAligned;
+
+namespace {
+
+constexpr ControlKind kButton = ControlKind::Button;
+constexpr ControlKind kFrame = ControlKind::Frame;
+constexpr ControlKind kBox = ControlKind::TextBox;
+constexpr ControlKind kList = ControlKind::ComboBox;
+constexpr ControlKind kLabel = ControlKind::Label;
+
+// Every base list offers the bases 2 to 16, so a chosen base is the list index plus 2.
+std::vector<std::string> BaseItems() {
+  std::vector<std::string> items;
+  for (int base = 2; base <= 16; ++base) items.push_back(std::to_string(base));
+  return items;
+}
+
+}  // namespace
+
+Cool::Cool(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
+    : desktop_(desktop), modes_(modes), window_("Cool", "Расширенный калькулятор", 7365, 8265) {
+  Combo3.SetItems(BaseItems());
+  Combo4.SetItems(BaseItems());
+  // The order is the window's definition order and the stacking order: the six keys of the
+  // window that lie over Frame2 come before it in the list but are drawn in front of it.
+  window_.SetControls({
+      {&Command30, kButton, "Command30", "", "+/-", "Знак отрицания", {3360, 4200, 495, 375}},
+      {&Frame1, kFrame, "Frame1", "", "Строка уравнения", "", {120, 5160, 7095, 1815}},
+      {&Ans,
+       kBox,
+       "Ans",
+       "Frame1",
+       "",
+       "",
+       {120, 240, 6855, 1455},
+       kMultiLine | kLocked,
+       "Строка уравнения"},
+      {&Command28, kButton, "Command28", "", "CE", "Очистить строку ввода", {5520, 1800, 975, 375}},
+      {&Command24, kButton, "Command24", "", "F", "Цифра 15", {4560, 2280, 495, 375}},
+      {&Command23, kButton, "Command23", "", "E", "Цифра 14", {3960, 2280, 495, 375}},
+      {&Command22, kButton, "Command22", "", "D", "Цифра 13", {3360, 2280, 495, 375}},
+      {&Command21, kButton, "Command21", "", "C", "Цифра 12", {2760, 2280, 495, 375}},
+      {&Command9,
+       kButton,
+       "Command9",
+       "",
+       "Закрыть",
+       "Завершить работу приложения",
+       {6120, 7440, 1095, 375}},
+      {&Frame2, kFrame, "Frame2", "", "Числовой калькулятор", "", {120, 120, 7095, 4815}},
+      {&Command29,
+       kButton,
+       "Command29",
+       "Frame2",
+       ",",
+       "Запятая, отделяющая целую часть от дробной",
+       {2640, 4080, 495, 375}},
+      {&Command27,
+       kButton,
+       "Command27",
+       "Frame2",
+       "C",
+       "Удалить один символ",
+       {5400, 2160, 975, 375}},
+      {&Command26,
+       kButton,
+       "Command26",
+       "Frame2",
+       "MR",
+       "Скопировать из буфера обмена",
+       {5400, 3600, 975, 375}},
+      {&Command25,
+       kButton,
+       "Command25",
+       "Frame2",
+       "MC",
+       "Очистить буфер обмена",
+       {5400, 3120, 975, 375}},
+      {&Command20, kButton, "Command20", "Frame2", "B", "Цифра 11", {4440, 2640, 495, 375}},
+      {&Command19, kButton, "Command19", "Frame2", "A", "Цифра 10", {3840, 2640, 495, 375}},
+      {&Command18, kButton, "Command18", "Frame2", "0", "Цифра 0", {2640, 3600, 495, 375}},
+      {&Command17, kButton, "Command17", "Frame2", "9", "Цифра 9", {3240, 2640, 495, 375}},
+      {&Command16, kButton, "Command16", "Frame2", "8", "Цифра 8", {2640, 2640, 495, 375}},
+      {&Command15, kButton, "Command15", "Frame2", "7", "Цифра 7", {4440, 3120, 495, 375}},
+      {&Command14, kButton, "Command14", "Frame2", "6", "Цифра 6", {3840, 3120, 495, 375}},
+      {&Command13, kButton, "Command13", "Frame2", "5", "Цифра 5", {3240, 3120, 495, 375}},
+      {&Command12, kButton, "Command12", "Frame2", "4", "Цифра 4", {2640, 3120, 495, 375}},
+      {&Command11, kButton, "Command11", "Frame2", "3", "Цифра 3", {4440, 3600, 495, 375}},
+      {&Command10, kButton, "Command10", "Frame2", "2", "Цифра 2", {3840, 3600, 495, 375}},
+      {&Command3, kButton, "Command3", "Frame2", "1", "Цифра 1", {3240, 3600, 495, 375}},
+      {&Command1,
+       kButton,
+       "Command1",
+       "Frame2",
+       "=",
+       "Вычислить результат",
+       {720, 3120, 1215, 375}},
+      {&Combo3,
+       kList,
+       "Combo3",
+       "Frame2",
+       "Из СС",
+       "Система счисления исходного числа",
+       {3600, 960, 1335, 315}},
+      {&Combo4,
+       kList,
+       "Combo4",
+       "Frame2",
+       "В СС",
+       "Система счисления  конечного результата",
+       {3600, 1560, 1335, 315}},
+      {&Text3, kBox, "Text3", "Frame2", "0", "Исходное число", {720, 960, 2655, 375}, kLocked},
+      {&Text4,
+       kBox,
+       "Text4",
+       "Frame2",
+       "",
+       "",
+       {720, 1560, 2655, 375},
+       kDisabled,
+       "Числовой калькулятор"},
+      {&Command2, kButton, "Command2", "Frame2", "-", "Знак вычитания", {1440, 2160, 495, 375}},
+      {&Command4, kButton, "Command4", "Frame2", "+", "Знак сложения", {720, 2160, 495, 375}},
+      {&Command5, kButton, "Command5", "Frame2", "/", "Знак деления", {1440, 2640, 495, 375}},
+      {&Command6, kButton, "Command6", "Frame2", "*", "Знак умножить", {720, 2640, 495, 375}},
+      {&Command7,
+       kButton,
+       "Command7",
+       "Frame2",
+       "Очистить",
+       "Очистить содержимое",
+       {5400, 4080, 975, 375}},
+      {&Command8,
+       kButton,
+       "Command8",
+       "Frame2",
+       "MS",
+       "Скопировать результат в буфер обмена",
+       {5400, 2640, 975, 375}},
+      {&Label2, kLabel, "Label2", "Frame2", "Буфер обмена:", "", {5400, 480, 975, 375}},
+      {&Label1, kLabel, "Label1", "Frame2", "", "", {5400, 960, 975, 375}, kBordered},
+      {&T, kLabel, "T", "Frame2", "", "", {360, 1200, 375, 375}, kCentred | kLargeFont},
+      {&Label4,
+       kLabel,
+       "Label4",
+       "Frame2",
+       "В какой системе счисления:",
+       "",
+       {3600, 480, 1575, 495}},
+      {&Label5,
+       kLabel,
+       "Label5",
+       "Frame2",
+       "=",
+       "",
+       {360, 1560, 255, 255},
+       kRightAligned | kLargeFont},
+      {&Label6,
+       kLabel,
+       "Label6",
+       "Frame2",
+       "Исходное число в системе счисления:",
+       "",
+       {720, 480, 2655, 495}},
+      {&lab,
+       kLabel,
+       "lab",
+       "",
+       "0",
+       "",
+       {1680, 7560, 375, 375},
+       kInvisible | kCentred | kLargeFont},
+      {&test,
+       kLabel,
+       "test",
+       "",
+       "0",
+       "",
+       {1080, 7560, 375, 375},
+       kInvisible | kCentred | kLargeFont},
+      {&SS, kLabel, "SS", "", "", "", {360, 7560, 375, 375}, kInvisible | kCentred | kLargeFont},
+  });
+  window_.SetMenus({
+      {&mnuview, "mnuview", "", "Режим", ""},
+      {&mnuSimple, "mnuSimple", "mnuview", "Обычный", "Ctrl+O"},
+      {&mnuWide, "mnuWide", "mnuview", "Расширенный", "Ctrl+R"},
+      {&Help, "Help", "", "Справка", ""},
+  });
+  WireEvents();
+}
+
+void Cool::WireEvents() {
+  window_.OnLoad([this] { Form_Load(); });
+  window_.OnUnload([this](bool& cancel) { Form_Unload(cancel); });
+  Command1.OnClick([this] { Command1_Click(); });
+  Command2.OnClick([this] { Command2_Click(); });
+  Command4.OnClick([this] { Command4_Click(); });
+  Command5.OnClick([this] { Command5_Click(); });
+  Command6.OnClick([this] { Command6_Click(); });
+  Command7.OnClick([this] { Command7_Click(); });
+  Command8.OnClick([this] { Command8_Click(); });
+  Command9.OnClick([this] { Command9_Click(); });
+  Command18.OnClick([this] { Command18_Click(); });
+  Command25.OnClick([this] { Command25_Click(); });
+  Command26.OnClick([this] { Command26_Click(); });
+  Command27.OnClick([this] { Command27_Click(); });
+  Command28.OnClick([this] { Command28_Click(); });
+  Command29.OnClick([this] { Command29_Click(); });
+  Command30.OnClick([this] { Command30_Click(); });
+  Combo3.OnClick([this] { Combo3_Click(); });
+  Text3.OnKeyDown([this](Toolkit::KeyCode key, int shift) { Text3_KeyDown(key, shift); });
+  mnuSimple.OnClick([this] { mnuSimple_Click(); });
+  // Each digit key appends its own digit, fixed here rather than read from its caption.
+  Command3.OnClick([this] { DigitKey_Click('1'); });
+  Command10.OnClick([this] { DigitKey_Click('2'); });
+  Command11.OnClick([this] { DigitKey_Click('3'); });
+  Command12.OnClick([this] { DigitKey_Click('4'); });
+  Command13.OnClick([this] { DigitKey_Click('5'); });
+  Command14.OnClick([this] { DigitKey_Click('6'); });
+  Command15.OnClick([this] { DigitKey_Click('7'); });
+  Command16.OnClick([this] { DigitKey_Click('8'); });
+  Command17.OnClick([this] { DigitKey_Click('9'); });
+  Command19.OnClick([this] { DigitKey_Click('A'); });
+  Command20.OnClick([this] { DigitKey_Click('B'); });
+  Command21.OnClick([this] { DigitKey_Click('C'); });
+  Command22.OnClick([this] { DigitKey_Click('D'); });
+  Command23.OnClick([this] { DigitKey_Click('E'); });
+  Command24.OnClick([this] { DigitKey_Click('F'); });
+}
+
+void Cool::Form_Unload(bool& /*cancel*/) { desktop_.EndProgram(); }
+
+void Cool::Command9_Click() { desktop_.EndProgram(); }
+
+void Cool::mnuSimple_Click() { modes_.SwitchToSimple(); }

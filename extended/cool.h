@@ -5,6 +5,8 @@
 // An event travels: a keypad or operator button raises Click -> the Cool handler named after
 // it -> Functions::NormalizeOperand or Functions::Calculate, which works on these controls.
 
+#include <string>
+
 #include "shell/toolkit/controls.h"
 #include "shell/toolkit/desktop.h"
 #include "shell/toolkit/form.h"
@@ -43,6 +45,9 @@ class Cool {
   void Text3_KeyDown(Toolkit::KeyCode key, int shift);
   void mnuSimple_Click();
 
+  // The digit key that appends the digit of this value (0..15).
+  Toolkit::Button& DigitKey(int value);
+
   // Controls, by their designer names.
   Toolkit::Button Command30;
   Toolkit::Frame Frame1;
@@ -62,6 +67,17 @@ class Cool {
   Toolkit::MenuItem mnuview, mnuSimple, mnuWide, Help;
 
  private:
+  void WireEvents();
+  // Disables the sixteen digit keys, "," and "+/-", in the order of the digit values 1..9, 0, A..F.
+  void DisableKeypad();
+  // Enables the keypad for an accepted input base: the keys of digits below the base.
+  void EnableKeypadFor(int base);
+  // An operator button: records the operand, evaluates the pending operator, becomes pending.
+  void RunOperator(char sign);
+  // Sets the equation line and evaluates; on an engine failure puts the input box and the line
+  // back as they were before the command, tells the user and returns false.
+  bool Evaluate(std::string line, const std::string& operandBefore);
+
   Toolkit::Desktop& desktop_;
   Toolkit::Modes& modes_;
   Toolkit::Form window_;

@@ -1,0 +1,85 @@
+#include <string>
+
+#include "engine/radix.h"
+#include "extended/calculate.h"
+#include "extended/cool.h"
+#include "input/failure_message.h"
+#include "input/messages.h"
+
+namespace {
+
+// The equation line after a command: an operand is written o[b], or (o[b]) when negative;
+// "+", "-" and "=" append it with their sign, "*" and "/" wrap the whole line with it in one
+// more pair of parentheses, also when the line was empty.
+std::string EquationLine(const std::string& line, const std::string& operand, int base, char sign) {
+  std::string piece = operand + "[" + std::to_string(base) + "]";
+  if (operand.starts_with('-')) piece = "(" + piece + ")";
+  if (sign == '*' || sign == '/') return "(" + line + piece + ")" + sign;
+  return line + piece + sign;
+}
+
+bool BothBasesChosen(const Cool& cool) {
+  return cool.Combo3.ListIndex() >= 0 && cool.Combo4.ListIndex() >= 0;
+}
+
+}  // namespace
+
+bool Cool::Evaluate(std::string line, const std::string& operandBefore) {
+  const std::string lineBefore = Ans.Text();
+  Ans.SetText(std::move(line));
+  try {
+    Functions::Calculate(*this);
+    return true;
+  } catch (const Functions::EngineFailure& failure) {
+    // The user mends the operand and presses again, so nothing of this command may stay.
+    Text3.SetText(operandBefore);
+    Ans.SetText(lineBefore);
+    desktop_.MessageBox(Messages::ForFailure(failure));
+    return false;
+  }
+}
+
+void Cool::RunOperator(char sign) {
+  if (!BothBasesChosen(*this)) {
+    desktop_.MessageBox(Messages::kChooseBase);
+    return;
+  }
+  const std::string operandBefore = Text3.Text();
+  if (Text3.Text().empty()) Text3.SetText("0");
+  const std::string line = EquationLine(Ans.Text(), Text3.Text(), Combo3.ListIndex() + 2, sign);
+  if (!Evaluate(line, operandBefore)) return;
+  T.SetCaption(std::string(1, sign));
+}
+
+void Cool::Command4_Click() { RunOperator('+'); }
+
+void Cool::Command2_Click() { RunOperator('-'); }
+
+void Cool::Command6_Click() { RunOperator('*'); }
+
+void Cool::Command5_Click() { RunOperator('/'); }
+
+void Cool::Command1_Click() {
+  // "-" is disabled exactly while the chain stands finished.
+  if (!Command2.Enabled()) {
+    desktop_.MessageBox(Messages::kClearFirst);
+    return;
+  }
+  if (!BothBasesChosen(*this)) {
+    desktop_.MessageBox(Messages::kChooseBaseWarning);
+    return;
+  }
+  const std::string operandBefore = Text3.Text();
+  if (Text3.Text().empty()) Text3.SetText("0");
+  const std::string line = EquationLine(Ans.Text(), Text3.Text(), Combo3.ListIndex() + 2, '=');
+  if (!Evaluate(line, operandBefore)) return;
+  T.SetCaption("");
+  Text3.SetText("");
+  Ans.SetText(Ans.Text() + Text4.Text() + "[" + std::to_string(Combo4.ListIndex() + 2) + "]");
+  for (Toolkit::Button* key : {&Command2, &Command4, &Command5, &Command6}) {
+    key->SetEnabled(false);
+  }
+  DisableKeypad();
+  Combo3.SetEnabled(false);
+  Combo4.SetEnabled(false);
+}

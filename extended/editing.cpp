@@ -1,0 +1,53 @@
+#include "engine/utf8.h"
+#include "extended/cool.h"
+
+// None of these commands cleans the input box or checks it against the input base.
+
+void Cool::Command29_Click() {
+  if (Text3.Text().find(',') == std::string::npos) Text3.SetText(Text3.Text() + ",");
+}
+
+void Cool::Command30_Click() {
+  const std::string& text = Text3.Text();
+  Text3.SetText(text.starts_with('-') ? text.substr(1) : "-" + text);
+}
+
+// Removes the last character, a whole UTF-8 sequence of text recalled from the clipboard too.
+void Cool::Command27_Click() {
+  const std::string& text = Text3.Text();
+  if (text.empty()) return;
+  const std::size_t count = Functions::Utf8::CharacterCount(text);
+  Text3.SetText(text.substr(0, Functions::Utf8::ByteOffsetOfCharacter(text, count - 1)));
+}
+
+void Cool::Command28_Click() { Text3.SetText(""); }
+
+// Back to the start of a new chain; SS, lab, test, Label1 and the clipboard stay.
+void Cool::Command7_Click() {
+  Text3.SetText("0");
+  Text4.SetText("");
+  Combo3.SetText("Из СС");
+  Combo4.SetText("В СС");
+  T.SetCaption("");
+  Ans.SetText("");
+  for (Toolkit::Button* key : {&Command2, &Command4, &Command5, &Command6}) {
+    key->SetEnabled(true);
+  }
+  DisableKeypad();
+  Combo3.SetEnabled(true);
+  Combo4.SetEnabled(true);
+}
+
+// The memory is the clipboard's text: the running result as shown, in the result base.
+void Cool::Command8_Click() {
+  desktop_.ClipboardClear();
+  desktop_.ClipboardSetText(Text4.Text());
+  Label1.SetCaption(Text4.Text());
+}
+
+void Cool::Command26_Click() { Text3.SetText(desktop_.ClipboardGetText()); }
+
+void Cool::Command25_Click() {
+  desktop_.ClipboardClear();
+  Label1.SetCaption("");
+}
