@@ -1,1 +1,177 @@
-// Being written.
+#include "input/input.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "engine/number_rules.h"
+#include "engine/utf8.h"
+#include "input/messages.h"
+
+namespace Functions {
+namespace {
+
+constexpr KeyCode kBackspace = 8;
+constexpr KeyCode kDelete = 46;
+constexpr KeyCode kKeypadMinus = 109;
+constexpr KeyCode kComma = 188;
+constexpr KeyCode kMinus = 189;
+
+// '0', ',' and '-' are one byte each and no byte of a longer character equals them, so the
+// clean-up may look at bytes while its positions stay those of characters.
+
+// The end of the zeros that the clean-up removes from `from` on: each zero goes unless a comma
+// stands right behind it.
+std::size_t EndOfRemovableZeros(const std::string& text, std::size_t from) {
+  std::size_t end = from;
+  while (end < text.size() && text[end] == '0' && !(end + 1 < text.size() && text[end + 1] == ','))
+    ++end;
+  return end;
+}
+
+bool StartsWithSign(const std::string& text) { return !text.empty() && text.front() == '-'; }
+
+// One write per clean-up: the new text, then the caret at its end; an unchanged text is left
+// alone with its caret.
+void Rewrite(Toolkit::TextBox& box, std::string text) {
+  if (text == box.Text()) return;
+  const std::size_t length = Utf8::CharacterCount(text);
+  box.SetText(std::move(text));
+  box.SetSelStart(length);
+}
+
+std::string WithoutLeadingZeros(const std::string& text) {
+  return text.substr(EndOfRemovableZeros(text, 0));
+}
+
+std::string WithoutZerosAfterSign(const std::string& text) {
+  return "-" + text.substr(EndOfRemovableZeros(text, 1));
+}
+
+// The 1-based character position of the first comma, 0 when there is none.
+std::size_t CommaPosition(const std::string& text) {
+  const std::size_t at = text.find(',');
+  if (at == std::string::npos) return 0;
+  return Utf8::CharacterCount(std::string_view(text).substr(0, at)) + 1;
+}
+
+int IndexFromCaption(const std::string& caption) {
+  int index = 0;
+  std::from_chars(caption.data(), caption.data() + caption.size(), index);
+  return index;
+}
+
+// The filter steps that both windows share: ask for a base, note the comma, let the key through
+// or swallow it, and append the one comma by program. False when no base is chosen.
+bool FilterKey(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key,
+               bool keypadMinusCounts) {
+  Toolkit::TextBox& box = number.box;
+  const int listIndex = number.baseList.ListIndex();
+  if (listIndex == -1) {
+    box.SetLocked(true);
+    desktop.MessageBox(Messages::kChooseBaseBeforeTyping);
+    return false;
+  }
+  number.commaLabel.SetCaption(std::to_string(CommaPosition(box.Text())));
+  if (!IsNumberKey(key, listIndex, keypadMinusCounts)) {
+    box.SetLocked(true);
+    return true;
+  }
+  box.SetLocked(false);
+  if (key != kComma) return true;
+  // The comma key never types its own character: the one comma always goes at the end.
+  box.SetLocked(true);
+  if (number.commaLabel.Caption() == "0") {
+    number.commaLabel.SetCaption("1");
+    std::string text = box.Text() + ",";
+    const std::size_t length = Utf8::CharacterCount(text);
+    box.SetText(std::move(text));
+    box.SetSelStart(length);
+  }
+  return true;
+}
+
+// The sign key of the extended window's box puts a leading "-" or takes it away.
+void ToggleSign(Toolkit::TextBox& box) {
+  const std::string& text = box.Text();
+  std::string toggled = StartsWithSign(text) ? text.substr(1) : "-" + text;
+  const std::size_t length = Utf8::CharacterCount(toggled);
+  box.SetText(std::move(toggled));
+  box.SetSelStart(length);
+  box.SetLocked(true);
+}
+
+}  // namespace
+
+bool IsNumberKey(KeyCode key, int listIndex, bool keypadMinusCounts) {
+  const int k = key;
+  const int keypadCap = std::min(listIndex, 8);
+  return (48 <= k && k < listIndex + 50) || (96 <= k && k < keypadCap + 98) ||
+         (listIndex >= 9 && 65 <= k && k < listIndex + 57) || k == kComma || k == kMinus ||
+         k == kDelete || k == kBackspace || (keypadMinusCounts && k == kKeypadMinus);
+}
+
+void SimpleBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key) {
+  if (!FilterKey(desktop, number, key, false)) return;
+  StripLeadingZeros(number.box, key);
+  NormalizeInput(number.box);
+}
+
+void OperandBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key) {
+  if (!FilterKey(desktop, number, key, true)) return;
+  StripLeadingZerosAfterSign(number.box, key);
+  if (key == kMinus || key == kKeypadMinus) ToggleSign(number.box);
+  NormalizeOperand(number.box);
+}
+
+void StripLeadingZeros(Toolkit::TextBox& box, KeyCode key) {
+  if (key == kComma) return;
+  Rewrite(box, WithoutLeadingZeros(box.Text()));
+}
+
+void StripLeadingZerosAfterSign(Toolkit::TextBox& box, KeyCode key) {
+  if (key == kComma) return;
+  const std::string& text = box.Text();
+  Rewrite(box, StartsWithSign(text) ? WithoutZerosAfterSign(text) : WithoutLeadingZeros(text));
+}
+
+void NormalizeInput(Toolkit::TextBox& box) {
+  std::string text = WithoutLeadingZeros(box.Text());
+  if (!text.empty() && text.front() == ',') text.insert(0, "0");
+  Rewrite(box, std::move(text));
+}
+
+void NormalizeOperand(Toolkit::TextBox& operand) {
+  const std::string& current = operand.Text();
+  if (!StartsWithSign(current)) {
+    NormalizeInput(operand);
+    return;
+  }
+  std::string text = WithoutZerosAfterSign(current);
+  if (text.size() > 1 && text[1] == ',') text.insert(1, "0");
+  Rewrite(operand, std::move(text));
+}
+
+bool FitsBase(std::string_view text, int base) {
+  // Only ASCII digits and capitals have a value above 0, so the bytes of a longer character,
+  // all 0x80 or more, never make a base unfit.
+  return std::all_of(text.begin(), text.end(), [base](char byte) {
+    return DigitValue(static_cast<unsigned char>(byte)) < base;
+  });
+}
+
+bool CheckBaseChoice(Toolkit::Desktop& desktop, Toolkit::ComboBox& list,
+                     const Toolkit::TextBox& box, Toolkit::Label& acceptedIndex) {
+  const int chosen = list.ListIndex();
+  if (FitsBase(box.Text(), chosen + 2)) {
+    acceptedIndex.SetCaption(std::to_string(chosen));
+    return true;
+  }
+  desktop.MessageBox(Messages::kWrongBase);
+  // Setting the list back raises its Click again, which checks the restored base, nested.
+  const int accepted = IndexFromCaption(acceptedIndex.Caption());
+  if (list.ListIndex() != accepted) list.SetListIndex(accepted);
+  return false;
+}
+
+}  // namespace Functions

@@ -62,6 +62,9 @@ class Radixel {
   Toolkit::MenuItem mnuView, mnuSimple, mnuShir, help;
 
  private:
+  // "MS" of either frame.
+  void StoreResult(const Toolkit::TextBox& result);
+
   Toolkit::Desktop& desktop_;
   Toolkit::Modes& modes_;
   Toolkit::Form window_;

@@ -1,0 +1,24 @@
+#include <string>
+
+#include "engine/radix.h"
+#include "input/failure_message.h"
+#include "input/messages.h"
+#include "simple/radixel.h"
+
+// "Перевести": the number of Text1 read in the base of Combo1, written in the base of Combo2.
+void Radixel::Command1_Click() {
+  const int source = Combo1.ListIndex();
+  const int target = Combo2.ListIndex();
+  if (source == -1 || target == -1) {
+    desktop_.MessageBox(Messages::kChooseBase);
+    return;
+  }
+  std::string converted;
+  try {
+    converted = Functions::FromDecimal(Functions::ToDecimal(Text1.Text(), source + 2), target + 2);
+  } catch (const Functions::EngineFailure& failure) {
+    desktop_.MessageBox(Messages::ForFailure(failure));
+    return;
+  }
+  Text2.SetText(std::move(converted));
+}

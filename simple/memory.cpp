@@ -1,0 +1,35 @@
+#include "simple/captions.h"
+#include "simple/radixel.h"
+
+// The clears give a frame its start-up look; the hidden labels and the memory stay as they are.
+
+void Radixel::Command3_Click() {
+  Text1.SetText("0");
+  Text2.SetText("");
+  Combo1.SetText(SimpleCaptions::kSourceBase);
+  Combo2.SetText(SimpleCaptions::kTargetBase);
+}
+
+void Radixel::Command7_Click() {
+  Text3.SetText("0");
+  Text4.SetText("");
+  Text5.SetText("0");
+  Combo3.SetText(SimpleCaptions::kSourceBase);
+  Combo4.SetText(SimpleCaptions::kTargetBase);
+  Combo5.SetText(SimpleCaptions::kSourceBase);
+  Label8.SetCaption("");
+}
+
+// "MS" of either frame: the result goes on the clipboard and into the shared memory m1.
+void Radixel::StoreResult(const Toolkit::TextBox& result) {
+  desktop_.ClipboardClear();
+  desktop_.ClipboardSetText(result.Text());
+  m1.SetText(result.Text());
+}
+
+void Radixel::Command10_Click() { StoreResult(Text2); }
+
+void Radixel::Command8_Click() { StoreResult(Text4); }
+
+// "MR" reads the memory, never the clipboard, and puts it into Text1 unchecked.
+void Radixel::Command11_Click() { Text1.SetText(m1.Text()); }
