@@ -1,0 +1,226 @@
+"""The calculator as its user meets it: windows with captions, boxes, lists and buttons that are
+found by what they say, driven with real keys and clicks, and read back through AT-SPI."""
+
+import subprocess
+import time
+
+from screen_reader import NotFound, application, wait_for
+
+SIMPLE = "Обычный калькулятор"
+EXTENDED = "Расширенный калькулятор"
+
+# How long the program may take to show what an action changed.
+PATIENCE = 10.0
+# How long a value must hold to count as left unchanged.
+SETTLE = 0.4
+
+
+class Failure(AssertionError):
+    pass
+
+
+def expect(read, expected, what):
+    """Waits until read() gives expected; fails with what was seen instead."""
+    seen = []
+
+    def matches():
+        seen[:] = [read()]
+        return seen[0] == expected
+
+    try:
+        wait_for(matches, PATIENCE, what)
+    except NotFound:
+        raise Failure("%s: expected %r, saw %r" % (what, expected, seen[0] if seen else None))
+
+
+def expect_kept(read, expected, what):
+    """Checks that read() gives expected and still gives it a moment later."""
+    for _ in range(2):
+        time.sleep(SETTLE / 2)
+        value = read()
+        if value != expected:
+            raise Failure("%s: expected %r to stay, saw %r" % (what, expected, value))
+
+
+class Program:
+    """One run of the program on the session's desktop."""
+
+    def __init__(self, session, path, keyboard):
+        self._session = session
+        self.session = session
+        self.keyboard = keyboard
+        self.process = session.processes.start("radixel", [path], session.program_env())
+        self.app = wait_for(lambda: self._registered(), PATIENCE * 3,
+                            "the program on the accessibility bus")
+
+    def _registered(self):
+        if self.process.poll() is not None:
+            raise Failure("the program ended at start-up:\n" + self.log())
+        app = application(self.process.pid)
+        return app if app is not None and app.children() else None
+
+    def window(self, title):
+        """The visible window with this caption, ready for the keyboard."""
+        node = wait_for(lambda: self._showing_window(title), PATIENCE, "the window " + title)
+        return Window(self, node, title)
+
+    def visible_windows(self):
+        return sorted(node.name for node in self.app.children()
+                      if node.role == "frame" and node.showing)
+
+    def _showing_window(self, title):
+        for node in self.app.children():
+            if node.role == "frame" and node.name == title and node.showing:
+                return node
+        return None
+
+    def message(self):
+        """The message box on the screen."""
+        return Message(self, wait_for(self._alert, PATIENCE, "a message box"))
+
+    def expect_message(self, title, prompt):
+        """Checks the message box on the screen and closes it with its button."""
+        message = self.message()
+        if (message.title, message.prompt) != (title, prompt):
+            raise Failure("expected the message %r / %r, saw %r / %r"
+                          % (title, prompt, message.title, message.prompt))
+        message.close()
+
+    def expect_no_message(self):
+        time.sleep(SETTLE)
+        alert = self._alert()
+        if alert is not None:
+            raise Failure("unexpected message box %r: %r" % (alert.name, Message(self, alert).prompt))
+
+    def _alert(self):
+        for node in self.app.children():
+            if node.role == "alert" and node.showing:
+                return node
+        return None
+
+    def ends_within(self, seconds=PATIENCE):
+        try:
+            self.process.wait(seconds)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    def stop(self):
+        self._session.processes.stop(self.process)
+
+    def log(self):
+        return self._session.processes.log("radixel")
+
+
+class Message:
+    def __init__(self, program, node):
+        self._program = program
+        self._node = node
+        self.title = node.name
+        labels = [label.name for label in node.find_all("label") if label.name]
+        self.prompt = "\n".join(labels)
+
+    def close(self):
+        """Presses the message box's button and waits until the box has gone."""
+        button = self._node.find_all("push button")[0]
+        self._program.keyboard.click(*button.centre())
+        wait_for(lambda: self._program._alert() is None, PATIENCE, "the message box to close")
+
+
+class Window:
+    def __init__(self, program, node, title):
+        self._program = program
+        self._keyboard = program.keyboard
+        self.node = node
+        self.title = title
+        self.activate()
+
+    def activate(self):
+        """Gives this window the keyboard; with no window manager nothing else does."""
+        pid = self._program.process.pid
+        x_window = wait_for(lambda: self._keyboard.top_level(self.title, pid), PATIENCE,
+                            "the X window of " + self.title)
+        self._keyboard.focus(x_window)
+
+    def x_window(self):
+        return self._keyboard.top_level(self.title, self._program.process.pid)
+
+    def frame(self, caption):
+        return Area(self, self.node.find("panel", caption))
+
+    def whole(self):
+        return Area(self, self.node)
+
+    # The most used calls act on the whole window.
+    def press(self, caption):
+        self.whole().press(caption)
+
+    def text(self, label):
+        return self.whole().text(label)
+
+    def type_into(self, label, keys):
+        self.whole().type_into(label, keys)
+
+    def choose(self, list_label, base):
+        self.whole().choose(list_label, base)
+
+    def chosen(self, list_label):
+        return self.whole().chosen(list_label)
+
+    def keys(self, *chords):
+        self.activate()
+        self._keyboard.press_all(chords)
+
+
+class Area:
+    """A window or one of its frames, in which controls are looked up."""
+
+    def __init__(self, window, node):
+        self._window = window
+        self._keyboard = window._keyboard
+        self.node = node
+
+    def button(self, label):
+        return self.node.find("push button", label)
+
+    def press(self, label):
+        button = self.button(label)
+        if not button.enabled:
+            raise Failure("the button %r is disabled" % label)
+        self._keyboard.click(*button.centre())
+
+    def enabled(self, label):
+        return self.button(label).enabled
+
+    def box(self, label):
+        return self.node.find("text", label)
+
+    def text(self, label):
+        return self.box(label).text
+
+    def type_into(self, label, keys):
+        """Clicks into the box and presses keys, each a key name or a chord."""
+        self._window.activate()
+        self._keyboard.click(*self.box(label).centre())
+        wait_for(lambda: self.box(label).has_state("focused"), PATIENCE, "the focus in " + label)
+        self._keyboard.press_all(keys)
+
+    def list(self, label):
+        return self.node.find("combo box", label)
+
+    def chosen(self, label):
+        """The base the list shows, "" while none is chosen."""
+        return self.list(label).name
+
+    def choose(self, label, base):
+        """Opens the list with the mouse and picks the base with the keys, as a user would."""
+        self._window.activate()
+        combo = self.list(label)
+        self._keyboard.click(*combo.centre())
+        popup = combo.find_all("list")[0]
+        wait_for(lambda: popup.showing, PATIENCE, "the items of " + label)
+        self._keyboard.press_all(["Home"] + ["Down"] * (base - 2) + ["Return"])
+        wait_for(lambda: not popup.showing, PATIENCE, "the items of %s to close" % label)
+
+    def labels(self):
+        return [node.name for node in self.node.find_all("label")]

@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""End-to-end tests: the built calculator on a real X server, driven with real keys and clicks
+and read back through the accessibility tree.
+
+    /usr/bin/python3 tests/e2e/run.py --program <the built radixel> [--only WORD]
+
+Each scenario starts the program afresh on one private desktop (Xvfb, a D-Bus session bus and
+the accessibility bus), which is stopped at the end with every process the suite started.
+"""
+
+import argparse
+import os
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import calculator  # noqa: E402
+import scenarios_extended  # noqa: E402
+import scenarios_shell  # noqa: E402
+import scenarios_simple  # noqa: E402
+import screen_reader  # noqa: E402
+from desktop_session import DesktopSession  # noqa: E402
+from keyboard_mouse import KeyboardMouse  # noqa: E402
+
+SCENARIOS = scenarios_simple.SCENARIOS + scenarios_extended.SCENARIOS + scenarios_shell.SCENARIOS
+
+
+def _story(scenario):
+    return scenario.__name__.replace("_", " ")
+
+
+def run_scenario(session, keyboard, program_path, scenario):
+    """Runs one scenario on a fresh program; returns None when it passed, else what went wrong."""
+    program = None
+    desktop = session.processes.running()
+    try:
+        program = calculator.Program(session, program_path, keyboard)
+        scenario(program)
+        return None
+    except Exception as failure:  # every failure is reported, and the next scenario runs
+        detail = "".join(traceback.format_exception_only(type(failure), failure)).strip()
+        where = traceback.extract_tb(failure.__traceback__)
+        lines = ["%s:%d" % (os.path.basename(frame.filename), frame.lineno) for frame in where
+                 if frame.filename.endswith(".py") and "scenarios_" in frame.filename]
+        log = program.log()[-1500:] if program is not None else ""
+        return "%s\n    at %s%s" % (detail, ", ".join(lines) or "start-up",
+                                    "\n    program output:\n" + log if log.strip() else "")
+    finally:
+        # The program and whatever the scenario started beside it, such as a clipboard owner.
+        for process in session.processes.running():
+            if process not in desktop:
+                session.processes.stop(process)
+        for name in ("radixel", "xclip"):
+            session.processes.forget_log(name)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--program", required=True, help="the built radixel executable")
+    parser.add_argument("--only", help="run only the scenarios whose name holds this word")
+    args = parser.parse_args()
+    program_path = os.path.abspath(args.program)
+    scenarios = [s for s in SCENARIOS if not args.only or args.only in s.__name__]
+
+    passed = failed = 0
+    if not os.access(program_path, os.X_OK):
+        print("no program to test at %s" % program_path)
+        failed = len(scenarios)
+    else:
+        with DesktopSession() as session:
+            screen_reader.connect(session.env)
+            keyboard = KeyboardMouse(session.env["DISPLAY"])
+            try:
+                for scenario in scenarios:
+                    started = time.monotonic()
+                    problem = run_scenario(session, keyboard, program_path, scenario)
+                    took = time.monotonic() - started
+                    if problem is None:
+                        passed += 1
+                        print("PASS %s (%.1f s)" % (_story(scenario), took), flush=True)
+                    else:
+                        failed += 1
+                        print("FAIL %s (%.1f s)\n    %s" % (_story(scenario), took, problem),
+                              flush=True)
+            finally:
+                keyboard.close()
+        left = session.processes.left_behind()
+        if left:
+            failed += 1
+            print("FAIL processes left behind: %s" % left)
+    print("%d passed, %d failed" % (passed, failed))
+    return 0 if failed == 0 and passed > 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

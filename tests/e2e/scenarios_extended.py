@@ -1,0 +1,84 @@
+"""The extended window: a chain of operations, its equation line and the clipboard memory."""
+
+import clipboard
+from calculator import EXTENDED, SIMPLE, expect
+from keyboard_mouse import keys_for
+
+INPUT = "Исходное число"
+INPUT_BASE = "Система счисления исходного числа"
+RESULT_BASE = "Система счисления  конечного результата"
+RUNNING = "Числовой калькулятор"
+EQUATION = "Строка уравнения"
+SIGNS = ("+", "-", "*", "/")
+
+
+def open_extended(program):
+    program.window(SIMPLE).keys("Control_L+r")
+    return program.window(EXTENDED)
+
+
+def pending(window):
+    """The operator waiting for its operand, "" when none."""
+    shown = [name for name in window.whole().labels() if name in SIGNS]
+    return shown[0] if shown else ""
+
+
+def a_chain_read_from_the_equation_line(program):
+    window = open_extended(program)
+    window.choose(INPUT_BASE, 10)
+    window.choose(RESULT_BASE, 2)
+    expect(lambda: (window.whole().enabled("9"), window.whole().enabled("A")), (True, False),
+           "the digit keys 9 and A in base 10")
+
+    window.press("1")
+    window.press("2")
+    expect(lambda: window.text(INPUT), "12", "the operand entered on the keypad")
+    window.press("+")
+    expect(lambda: window.text(EQUATION), "12[10]+", "the equation line after +")
+    expect(lambda: window.text(RUNNING), "1100", "the running result after +")
+    expect(lambda: (window.text(INPUT), pending(window)), ("0", "+"), "the input and the operator")
+
+    # The next operand comes from the keyboard rather than the keypad.
+    window.type_into(INPUT, keys_for("5"))
+    window.press("*")
+    expect(lambda: window.text(EQUATION), "(12[10]+5[10])*", "the equation line after *")
+    expect(lambda: window.text(RUNNING), "10001", "12 + 5 in base 2")
+
+    window.press("3")
+    window.press("=")
+    expect(lambda: window.text(EQUATION), "(12[10]+5[10])*3[10]=110011[2]", "the whole chain")
+    expect(lambda: window.text(RUNNING), "110011", "(12 + 5) * 3 in base 2")
+    expect(lambda: [window.whole().enabled(key) for key in ("+", "3", "=")], [False, False, True],
+           "the operators, the keypad and = once the chain is finished")
+    window.press("=")
+    program.expect_message(
+        "Ошибка", "Нажмите сначала кнопку 'Очистить' перед тем, как начать дальнейшие вычисления")
+
+
+def memory_through_the_clipboard(program):
+    window = open_extended(program)
+    window.choose(INPUT_BASE, 16)
+    window.choose(RESULT_BASE, 10)
+    window.press("F")
+    window.press("=")
+    expect(lambda: window.text(EQUATION), "F[16]=15[10]", "F in base 16 written in base 10")
+
+    window.press("MS")
+    clipboard.expect(program.session, "15", "the clipboard after MS")
+    expect(lambda: "15" in window.whole().labels(), True, "the memory display after MS")
+
+    clipboard.put(program.session, "1F")
+    window.press("MR")
+    expect(lambda: window.text(INPUT), "1F", "the text another program put on the clipboard")
+
+    window.press("MC")
+    clipboard.expect(program.session, "", "the clipboard after MC")
+    expect(lambda: "15" in window.whole().labels(), False, "the memory display after MC")
+    window.press("MR")
+    expect(lambda: window.text(INPUT), "", "the input recalled from an empty clipboard")
+
+
+SCENARIOS = [
+    a_chain_read_from_the_equation_line,
+    memory_through_the_clipboard,
+]

@@ -1,0 +1,125 @@
+"""The simple window: conversion, two-number arithmetic, base choices and its memory."""
+
+import clipboard
+from calculator import SIMPLE, expect, expect_kept
+from keyboard_mouse import keypad_keys_for, keys_for
+
+CONVERSION = "Перевод числа из одной системы счисления в другую"
+ARITHMETIC = "Числовой калькулятор для двух чисел в заданных системах счисления"
+
+NUMBER = "Исходное число"
+FROM_BASE = "Система счисления исходного числа"
+TO_BASE = "Система счисления конечного числа"
+CONVERTED = "Полученный в результате перевода результат"
+
+A, A_BASE = "Первое исходное число", "Система счисления первого исходного числа"
+B, B_BASE = "Второе исходное число", "Система счисления второго исходного числа"
+RESULT, RESULT_BASE = "Результат в заданной системе счисления:", "Система счисления  конечного результата"
+SIGNS = ("+", "-", "*", "/")
+
+
+def _convert(frame, from_base, keys, to_base):
+    frame.choose(FROM_BASE, from_base)
+    frame.type_into(NUMBER, keys)
+    frame.choose(TO_BASE, to_base)
+    frame.press("Перевести")
+
+
+def _sign(frame):
+    """The operator sign shown between A and B, "" when none."""
+    shown = [name for name in frame.labels() if name in SIGNS]
+    return shown[0] if shown else ""
+
+
+def conversion_typed_on_the_main_row(program):
+    frame = program.window(SIMPLE).frame(CONVERSION)
+    _convert(frame, 8, keys_for("17,4"), 2)
+    expect(lambda: frame.text(NUMBER), "17,4", "the number typed")
+    expect(lambda: frame.text(CONVERTED), "1111,100000000000", "17,4 in base 8 written in base 2")
+
+
+def conversion_typed_on_the_keypad(program):
+    frame = program.window(SIMPLE).frame(CONVERSION)
+    # The keypad has no comma of its own: its decimal point is refused, as are digits of base 8.
+    keys = keypad_keys_for("17") + ["KP_Decimal", "KP_8", "comma"] + keypad_keys_for("49")
+    _convert(frame, 8, keys, 2)
+    expect(lambda: frame.text(NUMBER), "17,4", "the number typed on the keypad")
+    expect(lambda: frame.text(CONVERTED), "1111,100000000000", "17,4 in base 8 written in base 2")
+
+
+def arithmetic_in_three_bases(program):
+    window = program.window(SIMPLE)
+    frame = window.frame(ARITHMETIC)
+    frame.press("+")
+    program.expect_message("Ошибка", "Выберите систему счисления")
+
+    frame.choose(A_BASE, 16)
+    frame.type_into(A, keys_for("1E"))
+    frame.choose(B_BASE, 8)
+    frame.type_into(B, keys_for("17"))
+    frame.choose(RESULT_BASE, 2)
+    # 1E in base 16 is 30 and 17 in base 8 is 15; the results are written in base 2.
+    for sign, result in (("+", "101101"), ("-", "1111"), ("*", "111000010"), ("/", "10")):
+        frame.press(sign)
+        expect(lambda: frame.text(RESULT), result, "1E[16] %s 17[8] in base 2" % sign)
+        expect(lambda: _sign(frame), sign, "the sign shown for " + sign)
+
+
+def division_by_zero_is_refused(program):
+    frame = program.window(SIMPLE).frame(ARITHMETIC)
+    for base_list in (A_BASE, B_BASE, RESULT_BASE):
+        frame.choose(base_list, 10)
+    frame.type_into(A, keys_for("5"))
+    frame.press("+")
+    expect(lambda: frame.text(RESULT), "5", "5 + 0")
+
+    frame.press("/")
+    program.expect_message("Логическая ошибка", "Делить на ноль нельзя!")
+    expect_kept(lambda: frame.text(RESULT), "5", "the result after the refused division")
+    expect_kept(lambda: _sign(frame), "+", "the sign after the refused division")
+
+
+def refused_base_choice_is_set_back(program):
+    frame = program.window(SIMPLE).frame(CONVERSION)
+    frame.choose(FROM_BASE, 16)
+    frame.type_into(NUMBER, keys_for("1F"))
+    frame.choose(FROM_BASE, 10)
+    program.expect_message("Ошибка", "Выбрана некорректная система счисления!")
+    program.expect_no_message()
+    expect(lambda: frame.chosen(FROM_BASE), "16", "the source base set back")
+    frame.choose(TO_BASE, 10)
+    frame.press("Перевести")
+    expect(lambda: frame.text(CONVERTED), "31", "1F read in the base set back")
+
+
+def memory_store_puts_the_result_on_the_clipboard(program):
+    window = program.window(SIMPLE)
+    conversion, arithmetic = window.frame(CONVERSION), window.frame(ARITHMETIC)
+    _convert(conversion, 8, keys_for("17,4"), 2)
+    expect(lambda: conversion.text(CONVERTED), "1111,100000000000", "the conversion")
+    conversion.press("MS")
+    clipboard.expect(program.session, "1111,100000000000", "the clipboard after MS")
+
+    for base_list, base in ((A_BASE, 10), (B_BASE, 10), (RESULT_BASE, 16)):
+        arithmetic.choose(base_list, base)
+    arithmetic.type_into(A, keys_for("250"))
+    arithmetic.type_into(B, keys_for("5"))
+    arithmetic.press("+")
+    expect(lambda: arithmetic.text(RESULT), "FF", "250 + 5 in base 16")
+    arithmetic.press("MS")
+    clipboard.expect(program.session, "FF", "the clipboard after the second MS")
+
+    # The window recalls from its own memory, not from what another program put on the clipboard.
+    clipboard.put(program.session, "777")
+    conversion.press("MR")
+    expect(lambda: conversion.text(NUMBER), "FF", "the number recalled by MR")
+
+
+SCENARIOS = [
+    conversion_typed_on_the_main_row,
+    conversion_typed_on_the_keypad,
+    arithmetic_in_three_bases,
+    division_by_zero_is_refused,
+    refused_base_choice_is_set_back,
+    memory_store_puts_the_result_on_the_clipboard,
+]
