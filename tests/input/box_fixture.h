@@ -1,0 +1,40 @@
+#pragma once
+
+// A number box with its base list and comma label on the test double, its key-down wired to
+// one of the two procedures of the input discipline.
+
+#include <string>
+
+#include "input/input.h"
+#include "tests/support/desktop_double.h"
+
+enum class BoxKind { Simple, Operand };
+
+struct NumberBoxFixture {
+  explicit NumberBoxFixture(BoxKind kind) {
+    std::vector<std::string> items;
+    for (int base = 2; base <= 16; ++base) items.push_back(std::to_string(base));
+    list.SetItems(items);
+    box.SetText("0");
+    comma.SetCaption("0");
+    box.SetLocked(kind == BoxKind::Operand);
+    box.OnKeyDown([this, kind](Toolkit::KeyCode key, int) {
+      if (kind == BoxKind::Simple)
+        Functions::SimpleBoxKeyDown(desktop, number, key);
+      else
+        Functions::OperandBoxKeyDown(desktop, number, key);
+    });
+  }
+
+  void Choose(int base) { list.SetListIndex(base - 2); }
+  void Set(std::string text, std::size_t caret) {
+    box.SetText(std::move(text));
+    box.SetSelStart(caret);
+  }
+
+  DesktopDouble desktop;
+  Toolkit::TextBox box;
+  Toolkit::ComboBox list;
+  Toolkit::Label comma;
+  Functions::NumberBox number{box, list, comma};
+};
