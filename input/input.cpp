@@ -31,21 +31,27 @@ std::size_t EndOfRemovableZeros(const std::string& text, std::size_t from) {
 
 bool StartsWithSign(const std::string& text) { return !text.empty() && text.front() == '-'; }
 
-// One write per clean-up: the new text, then the caret at its end; an unchanged text is left
-// alone with its caret.
-void Rewrite(Toolkit::TextBox& box, std::string text) {
-  if (text == box.Text()) return;
+// One write per clean-up: the new text, then the caret at its end.
+void Write(Toolkit::TextBox& box, std::string text) {
   const std::size_t length = Utf8::CharacterCount(text);
   box.SetText(std::move(text));
   box.SetSelStart(length);
 }
 
-std::string WithoutLeadingZeros(const std::string& text) {
-  return text.substr(EndOfRemovableZeros(text, 0));
-}
-
-std::string WithoutZerosAfterSign(const std::string& text) {
-  return "-" + text.substr(EndOfRemovableZeros(text, 1));
+// Removes the zeros that stand at `from` and, when `commaGetsZero`, puts a zero before a comma
+// that then stands there. A text with nothing to clean is not written, so its caret stays.
+void CleanFrom(Toolkit::TextBox& box, std::size_t from, bool commaGetsZero) {
+  const std::string& text = box.Text();
+  if (text.size() <= from) return;
+  const std::size_t end = EndOfRemovableZeros(text, from);
+  const bool addZero = commaGetsZero && end < text.size() && text[end] == ',';
+  if (end == from && !addZero) return;
+  std::string cleaned;
+  cleaned.reserve(text.size() - (end - from) + 1);
+  cleaned.append(text, 0, from);
+  if (addZero) cleaned += '0';
+  cleaned.append(text, end);
+  Write(box, std::move(cleaned));
 }
 
 // The 1-based character position of the first comma, 0 when there is none.
@@ -84,9 +90,7 @@ bool FilterKey(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key,
   if (number.commaLabel.Caption() == "0") {
     number.commaLabel.SetCaption("1");
     std::string text = box.Text() + ",";
-    const std::size_t length = Utf8::CharacterCount(text);
-    box.SetText(std::move(text));
-    box.SetSelStart(length);
+    Write(box, std::move(text));
   }
   return true;
 }
@@ -94,10 +98,7 @@ bool FilterKey(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key,
 // The sign key of the extended window's box puts a leading "-" or takes it away.
 void ToggleSign(Toolkit::TextBox& box) {
   const std::string& text = box.Text();
-  std::string toggled = StartsWithSign(text) ? text.substr(1) : "-" + text;
-  const std::size_t length = Utf8::CharacterCount(toggled);
-  box.SetText(std::move(toggled));
-  box.SetSelStart(length);
+  Write(box, StartsWithSign(text) ? text.substr(1) : "-" + text);
   box.SetLocked(true);
 }
 
@@ -125,31 +126,17 @@ void OperandBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCo
 }
 
 void StripLeadingZeros(Toolkit::TextBox& box, KeyCode key) {
-  if (key == kComma) return;
-  Rewrite(box, WithoutLeadingZeros(box.Text()));
+  if (key != kComma) CleanFrom(box, 0, false);
 }
 
 void StripLeadingZerosAfterSign(Toolkit::TextBox& box, KeyCode key) {
-  if (key == kComma) return;
-  const std::string& text = box.Text();
-  Rewrite(box, StartsWithSign(text) ? WithoutZerosAfterSign(text) : WithoutLeadingZeros(text));
+  if (key != kComma) CleanFrom(box, StartsWithSign(box.Text()) ? 1 : 0, false);
 }
 
-void NormalizeInput(Toolkit::TextBox& box) {
-  std::string text = WithoutLeadingZeros(box.Text());
-  if (!text.empty() && text.front() == ',') text.insert(0, "0");
-  Rewrite(box, std::move(text));
-}
+void NormalizeInput(Toolkit::TextBox& box) { CleanFrom(box, 0, true); }
 
 void NormalizeOperand(Toolkit::TextBox& operand) {
-  const std::string& current = operand.Text();
-  if (!StartsWithSign(current)) {
-    NormalizeInput(operand);
-    return;
-  }
-  std::string text = WithoutZerosAfterSign(current);
-  if (text.size() > 1 && text[1] == ',') text.insert(1, "0");
-  Rewrite(operand, std::move(text));
+  CleanFrom(operand, StartsWithSign(operand.Text()) ? 1 : 0, true);
 }
 
 bool FitsBase(std::string_view text, int base) {
