@@ -1,0 +1,86 @@
+#include "shell/qt/qt_form.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <map>
+
+#include "shell/qt/fonts.h"
+#include "shell/qt/text_positions.h"
+#include "shell/qt/twips.h"
+
+namespace QtToolkit {
+
+QtForm::QtForm(Toolkit::Form& form, const Toolkit::Desktop& desktop)
+    : form_(form), desktop_(desktop) {
+  form_.Attach(this);
+}
+
+QtForm::~QtForm() {
+  form_.Attach(nullptr);
+  // The widgets go before the peers whose controls they report to.
+  window_.reset();
+}
+
+void QtForm::ShowWindow() {
+  if (!window_) {
+    Build();
+    // Centred on the screen at the first showing; later the window stays where it was.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect place(QPoint(), window_->size());
+      place.moveCenter(screen->availableGeometry().center());
+      window_->move(place.topLeft());
+    }
+  }
+  window_->show();
+  window_->activateWindow();
+}
+
+void QtForm::HideWindow() {
+  if (window_) window_->hide();
+}
+
+void QtForm::UserClosed() {
+  if (desktop_.Ended()) return;
+  form_.UserClose();
+  if (!desktop_.Ended() && form_.Visible()) form_.Hide();
+}
+
+void QtForm::Build() {
+  window_ = std::make_unique<FormWindow>([this] { UserClosed(); });
+  window_->setObjectName(FromUtf8(form_.Name()));
+  window_->setWindowTitle(FromUtf8(form_.Caption()));
+  window_->setFont(DefaultFont(form_.Controls()));
+  auto client = std::make_unique<QWidget>();
+  client->setFixedSize(Pixels(form_.ClientWidth()), Pixels(form_.ClientHeight()));
+  PlaceControls(client.get());
+  window_->setCentralWidget(client.release());
+  menus_ = BuildMenus(form_.Menus(), window_->menuBar(), desktop_);
+  window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  window_->adjustSize();
+}
+
+// Frames first, so that every control can be placed in its frame; then the stacking of the
+// window's definition, in which a control stands in front of the ones defined after it.
+void QtForm::PlaceControls(QWidget* client) {
+  std::map<std::string, QWidget*> frames;
+  for (const Toolkit::ControlSpec& spec : form_.Controls()) {
+    peers_.push_back(MakePeer(spec, desktop_));
+  }
+  for (const auto& peer : peers_) {
+    if (peer->Spec().kind != Toolkit::ControlKind::Frame) continue;
+    peer->BuildIn(client);
+    frames[peer->Spec().name] = peer->Widget();
+  }
+  for (const auto& peer : peers_) {
+    if (peer->Spec().kind == Toolkit::ControlKind::Frame) continue;
+    const auto frame = frames.find(peer->Spec().frame);
+    peer->BuildIn(frame != frames.end() && frame->second ? frame->second : client);
+  }
+  for (auto peer = peers_.rbegin(); peer != peers_.rend(); ++peer) {
+    if (QWidget* widget = (*peer)->Widget()) widget->raise();
+  }
+}
+
+}  // namespace QtToolkit

@@ -1,0 +1,97 @@
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <limits>
+
+#include "shell/qt/key_down_filter.h"
+#include "shell/qt/peer_kinds.h"
+#include "shell/qt/text_positions.h"
+
+namespace QtToolkit {
+
+Toolkit::TextBox& LineEditPeer::Box() const {
+  return *static_cast<Toolkit::TextBox*>(Spec().control);
+}
+
+QWidget* LineEditPeer::Create(QWidget* parent) {
+  Toolkit::TextBox& box = Box();
+  edit_ = new QLineEdit(parent);
+  // Qt's default limit would cut long results.
+  edit_->setMaxLength(std::numeric_limits<int>::max());
+  ShowText(box.Text());
+  ShowLocked(box.Locked());
+  edit_->installEventFilter(new KeyDownFilter(box, DesktopRef(), edit_));
+  QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { Edited(); });
+  QObject::connect(edit_, &QLineEdit::cursorPositionChanged, edit_, [this] { Edited(); });
+  return edit_;
+}
+
+void LineEditPeer::Edited() {
+  if (Ended()) return;
+  const QString text = edit_->text();
+  Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->cursorPosition()));
+}
+
+void LineEditPeer::ShowText(const std::string& text) {
+  if (!edit_) return;
+  const QSignalBlocker blocker(edit_);
+  const QString shown = FromUtf8(text);
+  edit_->setText(shown);
+  // The caret stays where the logic put it, as far as the new text reaches.
+  edit_->setCursorPosition(Utf16Position(shown, Box().SelStart()));
+}
+
+void LineEditPeer::ShowLocked(bool locked) {
+  if (edit_) edit_->setReadOnly(locked);
+}
+
+void LineEditPeer::ShowCaret(std::size_t characters) {
+  if (!edit_) return;
+  const QSignalBlocker blocker(edit_);
+  edit_->setCursorPosition(Utf16Position(edit_->text(), characters));
+}
+
+Toolkit::TextBox& MultiLinePeer::Box() const {
+  return *static_cast<Toolkit::TextBox*>(Spec().control);
+}
+
+QWidget* MultiLinePeer::Create(QWidget* parent) {
+  Toolkit::TextBox& box = Box();
+  edit_ = new QPlainTextEdit(parent);
+  edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  edit_->setTabChangesFocus(true);
+  ShowText(box.Text());
+  ShowLocked(box.Locked());
+  edit_->installEventFilter(new KeyDownFilter(box, DesktopRef(), edit_));
+  QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { Edited(); });
+  QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, [this] { Edited(); });
+  return edit_;
+}
+
+void MultiLinePeer::Edited() {
+  if (Ended()) return;
+  const QString text = edit_->toPlainText();
+  Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->textCursor().position()));
+}
+
+void MultiLinePeer::ShowText(const std::string& text) {
+  if (!edit_) return;
+  const QSignalBlocker blocker(edit_);
+  edit_->setPlainText(FromUtf8(text));
+  ShowCaret(Box().SelStart());
+}
+
+void MultiLinePeer::ShowLocked(bool locked) {
+  if (edit_) edit_->setReadOnly(locked);
+}
+
+void MultiLinePeer::ShowCaret(std::size_t characters) {
+  if (!edit_) return;
+  const QSignalBlocker blocker(edit_);
+  QTextCursor cursor = edit_->textCursor();
+  cursor.setPosition(Utf16Position(edit_->toPlainText(), characters));
+  edit_->setTextCursor(cursor);
+  edit_->ensureCursorVisible();
+}
+
+}  // namespace QtToolkit
