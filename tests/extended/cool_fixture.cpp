@@ -1,0 +1,125 @@
+#include "tests/extended/cool_fixture.h"
+
+#include <stdexcept>
+
+using Toolkit::ControlKind;
+
+std::ostream& operator<<(std::ostream& out, const ControlState& state) {
+  return out << state.name << "{\"" << state.text << "\" index " << state.listIndex
+             << (state.enabled ? "" : " disabled") << (state.visible ? "" : " invisible")
+             << (state.locked ? " locked" : "") << "}";
+}
+
+std::vector<ControlState> StateOf(const Toolkit::Form& window) {
+  std::vector<ControlState> states;
+  for (const Toolkit::ControlSpec& spec : window.Controls()) {
+    ControlState state{spec.name, "", -1, spec.control->Enabled(), spec.control->Visible()};
+    switch (spec.kind) {
+      case ControlKind::Button:
+        state.text = static_cast<const Toolkit::Button&>(*spec.control).Caption();
+        break;
+      case ControlKind::Frame:
+        state.text = static_cast<const Toolkit::Frame&>(*spec.control).Caption();
+        break;
+      case ControlKind::Label:
+        state.text = static_cast<const Toolkit::Label&>(*spec.control).Caption();
+        break;
+      case ControlKind::TextBox: {
+        const auto& box = static_cast<const Toolkit::TextBox&>(*spec.control);
+        state.text = box.Text();
+        state.locked = box.Locked();
+        break;
+      }
+      case ControlKind::ComboBox: {
+        const auto& list = static_cast<const Toolkit::ComboBox&>(*spec.control);
+        state.text = list.Text();
+        state.listIndex = list.ListIndex();
+        break;
+      }
+    }
+    states.push_back(state);
+  }
+  return states;
+}
+
+Toolkit::Button& DigitKeyOf(const Toolkit::Form& window, int value) {
+  const std::string tooltip = "Цифра " + std::to_string(value);
+  for (const Toolkit::ControlSpec& spec : window.Controls()) {
+    if (spec.kind == ControlKind::Button && spec.tooltip == tooltip) {
+      return static_cast<Toolkit::Button&>(*spec.control);
+    }
+  }
+  throw std::logic_error("no digit key for " + tooltip);
+}
+
+CoolTest::CoolTest() {
+  app.Start();
+  app.SwitchToExtended();
+}
+
+void CoolTest::ChooseBases(int inputBase, int resultBase) {
+  cool.Combo3.UserChoose(inputBase - 2);
+  cool.Combo4.UserChoose(resultBase - 2);
+}
+
+namespace {
+
+int DigitValueOf(char key) {
+  if (key >= '0' && key <= '9') return key - '0';
+  if (key >= 'A' && key <= 'F') return key - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+void CoolTest::Press(std::string_view keys) {
+  for (char key : keys) {
+    if (const int value = DigitValueOf(key); value >= 0) {
+      DigitKeyOf(cool.Window(), value).UserClick();
+      continue;
+    }
+    switch (key) {
+      case ',':
+        cool.Command29.UserClick();
+        break;
+      case '~':
+        cool.Command30.UserClick();
+        break;
+      case '<':
+        cool.Command27.UserClick();
+        break;
+      case '_':
+        cool.Command28.UserClick();
+        break;
+      case '+':
+        cool.Command4.UserClick();
+        break;
+      case '-':
+        cool.Command2.UserClick();
+        break;
+      case '*':
+        cool.Command6.UserClick();
+        break;
+      case '/':
+        cool.Command5.UserClick();
+        break;
+      case '=':
+        cool.Command1.UserClick();
+        break;
+      default:
+        throw std::logic_error(std::string("no button for ") + key);
+    }
+  }
+}
+
+bool CoolTest::Finished() const {
+  for (int value = 0; value < 16; ++value) {
+    if (DigitKeyOf(cool.Window(), value).Enabled()) return false;
+  }
+  for (const Toolkit::Control* control :
+       Controls{&cool.Command2, &cool.Command4, &cool.Command5, &cool.Command6, &cool.Command29,
+                &cool.Command30, &cool.Combo3, &cool.Combo4}) {
+    if (control->Enabled()) return false;
+  }
+  return true;
+}

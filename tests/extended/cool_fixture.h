@@ -1,0 +1,56 @@
+#pragma once
+
+// The extended window on the test double, reached as a user reaches it: the program starts on
+// the simple window and switches to the extended one, which loads it.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "extended/cool.h"
+#include "shell/app/application.h"
+#include "tests/support/desktop_double.h"
+
+using Controls = std::initializer_list<const Toolkit::Control*>;
+
+// What one control shows: its text or caption, its list index, and its states.
+struct ControlState {
+  std::string name;
+  std::string text;
+  int listIndex = -1;
+  bool enabled = true;
+  bool visible = true;
+  bool locked = false;
+  bool operator==(const ControlState&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const ControlState& state);
+
+// Every control of the window, in the order of its control table.
+std::vector<ControlState> StateOf(const Toolkit::Form& window);
+
+// The digit key whose tooltip names this digit value ("Цифра 12").
+Toolkit::Button& DigitKeyOf(const Toolkit::Form& window, int value);
+
+class CoolTest : public ::testing::Test {
+ protected:
+  CoolTest();
+
+  // Chooses an input base and a result base in the lists, as the user does.
+  void ChooseBases(int inputBase, int resultBase);
+  // Clicks buttons of the window, one per character:
+  //   0-9 A-F  the digit keys        ,  the comma key     ~  "+/-"
+  //   <        "C" (one character)   _  "CE"
+  //   + - * / =  the operators and "="
+  void Press(std::string_view keys);
+  // Whether the window stands in the finished phase: operators, keypad, "," "+/-" and both
+  // lists disabled.
+  bool Finished() const;
+
+  DesktopDouble desktop;
+  Application app{desktop};
+  Cool& cool = app.Extended();
+};
