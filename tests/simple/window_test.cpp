@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "input/messages.h"
+#include "tests/simple/radixel_fixture.h"
+
+namespace {
+
+class RadixelWindow : public RadixelFixture, public ::testing::Test {
+ protected:
+  const Toolkit::ControlSpec& Spec(std::string_view name) {
+    const auto& controls = window.Window().Controls();
+    const auto found =
+        std::find_if(controls.begin(), controls.end(),
+                     [name](const Toolkit::ControlSpec& c) { return c.name == name; });
+    EXPECT_NE(found, controls.end()) << name;
+    return *found;
+  }
+};
+
+TEST_F(RadixelWindow, StartsWithNumberBoxesAtZeroAndNoBase) {
+  EXPECT_EQ(window.Window().Caption(), "Обычный калькулятор");
+  for (const Toolkit::TextBox* box : {&window.Text1, &window.Text3, &window.Text5}) {
+    EXPECT_EQ(box->Text(), "0");
+    EXPECT_FALSE(box->Locked());
+  }
+  for (const Toolkit::TextBox* box : {&window.Text2, &window.Text4, &window.m1})
+    EXPECT_EQ(box->Text(), "");
+  EXPECT_FALSE(window.Text2.Enabled());
+  EXPECT_FALSE(window.Text4.Enabled());
+  EXPECT_FALSE(window.m1.Visible());
+  for (const Toolkit::ComboBox* list :
+       {&window.Combo1, &window.Combo2, &window.Combo3, &window.Combo4, &window.Combo5}) {
+    EXPECT_EQ(list->ListIndex(), -1);
+    ASSERT_EQ(list->Items().size(), 15u);
+    EXPECT_EQ(list->Items().front(), "2");
+    EXPECT_EQ(list->Items().back(), "16");
+  }
+  EXPECT_EQ(window.Combo1.Text(), "Из СС");
+  EXPECT_EQ(window.Combo2.Text(), "В СС");
+  EXPECT_EQ(window.Combo4.Text(), "В СС");
+  for (const Toolkit::Label* label :
+       {&window.lab, &window.l1, &window.l2, &window.test, &window.t1, &window.t2}) {
+    EXPECT_EQ(label->Caption(), "0");
+    EXPECT_FALSE(label->Visible());
+  }
+  EXPECT_EQ(window.Label8.Caption(), "");
+}
+
+TEST_F(RadixelWindow, KeepsTheTextsWithTheirSpacesColonsAndLetters) {
+  // Latin A and B with two spaces and two colons; Cyrillic А and В in the operator tooltips.
+  EXPECT_EQ(window.Label6.Caption(), "Исходное число A  в заданной системе счисления::");
+  EXPECT_EQ(window.Label7.Caption(), "Исходное число B  в заданной системе счисления::");
+  EXPECT_EQ(Spec("Command6").tooltip, "Перемножить числа \u0410 и \u0412");
+  EXPECT_EQ(Spec("Command2").tooltip, "Вычесть числа \u0410 и \u0412");
+  EXPECT_EQ(Spec("Combo4").tooltip, "Система счисления  конечного результата");
+  EXPECT_EQ(Spec("Text4").accessibleName, "Результат в заданной системе счисления:");
+  EXPECT_EQ(Spec("Label8").style, Toolkit::kCentred | Toolkit::kLargeFont);
+  EXPECT_EQ(Spec("lab").style, Toolkit::kInvisible | Toolkit::kCentred | Toolkit::kLargeFont);
+  EXPECT_EQ(Spec("Command9").frame, "");
+  EXPECT_EQ(Spec("Command11").frame, "Frame1");
+  EXPECT_EQ(Spec("test").geometry.left, 240);
+  EXPECT_EQ(Spec("l2").geometry.left, 3240);
+  EXPECT_EQ(window.Window().Controls().size(), 36u);
+  EXPECT_EQ(window.Window().Controls().front().name, "Command9");
+}
+
+TEST_F(RadixelWindow, MenusSwitchOnlyToTheExtendedWindow) {
+  const auto& menus = window.Window().Menus();
+  ASSERT_EQ(menus.size(), 4u);
+  EXPECT_EQ(menus[1].shortcut, "Ctrl+O");
+  EXPECT_EQ(menus[2].shortcut, "Ctrl+R");
+  EXPECT_EQ(window.help.Caption(), "Справка");
+  window.mnuSimple.UserClick();
+  window.help.UserClick();
+  window.mnuView.UserClick();
+  EXPECT_EQ(modes.toExtended, 0);
+  window.mnuShir.UserClick();
+  EXPECT_EQ(modes.toExtended, 1);
+  EXPECT_EQ(modes.toSimple, 0);
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(RadixelWindow, CloseAndTheCloseButtonEndTheProgram) {
+  window.Command9.UserClick();
+  EXPECT_TRUE(desktop.Ended());
+  DesktopDouble other;
+  Radixel second(other, modes);
+  second.Window().Show();
+  second.Window().UserClose();
+  EXPECT_TRUE(other.Ended());
+}
+
+TEST_F(RadixelWindow, EachBoxWorksWithItsOwnListAndLabels) {
+  Choose(window.Combo3, 16);
+  TypeKeys(window.Text3, "1F,");
+  EXPECT_EQ(window.Text3.Text(), "1F,");
+  EXPECT_EQ(window.l1.Caption(), "14");
+  EXPECT_EQ(window.t1.Caption(), "1");
+  EXPECT_EQ(window.test.Caption(), "0");
+  EXPECT_EQ(window.t2.Caption(), "0");
+
+  TypeKey(window.Text5, 49, "1");
+  TypeKey(window.Text1, 49, "1");
+  EXPECT_EQ(window.Text5.Text(), "0");
+  EXPECT_EQ(window.Text1.Text(), "0");
+  EXPECT_EQ(desktop.TakeMessages(),
+            (std::vector<ShownMessage>(2, Shown(Messages::kChooseBaseBeforeTyping))));
+
+  Choose(window.Combo5, 2);
+  TypeKeys(window.Text5, "12");
+  EXPECT_EQ(window.Text5.Text(), "1");
+  Choose(window.Combo1, 8);
+  TypeKeys(window.Text1, "78");
+  EXPECT_EQ(window.Text1.Text(), "7");
+  EXPECT_EQ(window.lab.Caption(), "6");
+  EXPECT_EQ(window.l2.Caption(), "0");
+}
+
+TEST_F(RadixelWindow, ARefusedBaseSetsItsOwnListBack) {
+  Choose(window.Combo5, 16);
+  TypeKeys(window.Text5, "A");
+  Choose(window.Combo5, 10);
+  EXPECT_EQ(desktop.TakeMessages(), (std::vector<ShownMessage>{Shown(Messages::kWrongBase)}));
+  EXPECT_EQ(window.Combo5.ListIndex(), 14);
+  EXPECT_EQ(window.l2.Caption(), "14");
+  EXPECT_EQ(window.Combo3.ListIndex(), -1);
+  // The target lists have no check.
+  Choose(window.Combo4, 2);
+  Choose(window.Combo2, 2);
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+}  // namespace
