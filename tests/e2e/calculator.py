@@ -209,16 +209,28 @@ class Area:
         return self.node.find("combo box", label)
 
     def chosen(self, label):
-        """The base the list shows, "" while none is chosen."""
-        return self.list(label).name
+        """The base the list shows, "" while none is chosen.
 
-    def choose(self, label, base):
-        """Opens the list with the mouse and picks the base with the keys, as a user would."""
+        The list's own name is its tooltip, so its items are opened and the one marked as
+        chosen is read; Escape then closes them without choosing anything.
+        """
+        popup = self._open(label)
+        chosen = [item.name for item in popup.children() if item.has_state("selected")]
+        self._keyboard.press("Escape")
+        wait_for(lambda: not popup.showing, PATIENCE, "the items of %s to close" % label)
+        return chosen[0] if len(chosen) == 1 else ""
+
+    def _open(self, label):
         self._window.activate()
         combo = self.list(label)
         self._keyboard.click(*combo.centre())
         popup = combo.find_all("list")[0]
         wait_for(lambda: popup.showing, PATIENCE, "the items of " + label)
+        return popup
+
+    def choose(self, label, base):
+        """Opens the list with the mouse and picks the base with the keys, as a user would."""
+        popup = self._open(label)
         self._keyboard.press_all(["Home"] + ["Down"] * (base - 2) + ["Return"])
         wait_for(lambda: not popup.showing, PATIENCE, "the items of %s to close" % label)
 
