@@ -1,0 +1,190 @@
+#!/usr/bin/python3
+"""Start-up of the calculator against a bare Qt Widgets window of the same kind.
+
+Builds both in Release mode (or takes the given executables), then, over interleaved runs on a
+private Xvfb display, measures the time from process start to the first map of the process's
+top-level window, read from the X server's map events, and the peak resident memory of the
+process. Prints the medians and the ratios calculator / bare window.
+
+    /usr/bin/python3 bench/startup/measure.py [--runs 20] [--program P --bare B]
+"""
+
+import argparse
+import os
+import select
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X
+from Xlib import display as xdisplay
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+TARGET = 1.2
+# How long a program runs after its window is mapped, so that its peak memory includes the
+# work of its first paint.
+AFTER_MAP = 0.5
+
+
+def build(build_dir):
+    """Builds the calculator and the bare window in Release mode; returns both paths."""
+    def run(*argv):
+        subprocess.run(argv, check=True, stdout=subprocess.DEVNULL)
+
+    run("cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release")
+    run("cmake", "--build", build_dir, "--target", "radixel", "-j%d" % os.cpu_count())
+    bare_dir = os.path.join(build_dir, "startup-bare")
+    run("cmake", "-S", os.path.join(ROOT, "bench", "startup"), "-B", bare_dir,
+        "-DCMAKE_BUILD_TYPE=Release")
+    run("cmake", "--build", bare_dir, "-j%d" % os.cpu_count())
+    return (os.path.join(build_dir, "shell", "qt", "radixel"),
+            os.path.join(bare_dir, "startup_bare_window"))
+
+
+def _read_line(fd):
+    data = b""
+    while not data.endswith(b"\n"):
+        chunk = os.read(fd, 512)
+        if not chunk:
+            raise RuntimeError("a starting server closed its pipe")
+        data += chunk
+    return data.decode().strip()
+
+
+class Desktop:
+    """Xvfb and a session bus, as a desktop gives them; stopped by their process ids."""
+
+    def __init__(self):
+        self._temp = tempfile.TemporaryDirectory(prefix="radixel-startup-")
+        self._servers = []
+        self.env = {key: value for key, value in os.environ.items()
+                    if key not in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XAUTHORITY")}
+        runtime = os.path.join(self._temp.name, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env.update(XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+        try:
+            self.env["DISPLAY"] = ":" + self._serve(
+                ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"])
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = self._serve(
+                ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"])
+        except BaseException:
+            self.close()
+            raise
+
+    def _serve(self, argv):
+        read_end, write_end = os.pipe()
+        argv = [arg.replace("{fd}", str(write_end)) for arg in argv]
+        server = subprocess.Popen(argv, env=self.env, pass_fds=(write_end,),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  start_new_session=True)
+        self._servers.append(server)
+        os.close(write_end)
+        try:
+            return _read_line(read_end)
+        finally:
+            os.close(read_end)
+
+    def close(self):
+        for server in reversed(self._servers):
+            server.terminate()
+            server.wait()
+        self._temp.cleanup()
+
+
+class MapWatch:
+    """Watches the root window for the windows that its clients map."""
+
+    def __init__(self, display_name):
+        self._x = xdisplay.Display(display_name)
+        self._root = self._x.screen().root
+        self._root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self._pid_atom = self._x.intern_atom("_NET_WM_PID")
+        self._x.sync()
+
+    def close(self):
+        self._x.close()
+
+    def first_map(self, pid, timeout=20.0):
+        """Blocks until process pid maps a top-level window; returns when it saw the event."""
+        deadline = time.perf_counter() + timeout
+        while True:
+            if not self._x.pending_events():
+                left = deadline - time.perf_counter()
+                if left <= 0 or not select.select([self._x.fileno()], [], [], left)[0]:
+                    raise RuntimeError("no window mapped by process %d" % pid)
+            event = self._x.next_event()
+            seen = time.perf_counter()
+            if event.type == X.MapNotify and not event.override and self._owned_by(event.window, pid):
+                return seen
+
+    def _owned_by(self, window, pid):
+        try:
+            prop = window.get_full_property(self._pid_atom, X.AnyPropertyType)
+        except Exception:  # the window is gone already
+            return False
+        return prop is not None and list(prop.value) == [pid]
+
+
+def measure_once(path, env, watch):
+    """Returns (milliseconds to the first map, peak resident MiB) of one start of path."""
+    started = time.perf_counter()
+    process = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        mapped = watch.first_map(process.pid)
+        time.sleep(AFTER_MAP)
+    finally:
+        os.killpg(process.pid, signal.SIGTERM)
+        _, status, usage = os.wait4(process.pid, 0)
+        process.returncode = os.waitstatus_to_exitcode(status)  # reaped here, not by Popen
+    return (mapped - started) * 1000.0, usage.ru_maxrss / 1024.0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--runs", type=int, default=20, help="measured starts of each program")
+    parser.add_argument("--program", help="a built calculator to take instead of building one")
+    parser.add_argument("--bare", help="a built bare window to take instead of building one")
+    parser.add_argument("--build-dir", default=os.path.join(ROOT, "build", "startup"))
+    args = parser.parse_args()
+    if bool(args.program) != bool(args.bare):
+        parser.error("give both --program and --bare, or neither")
+    program, bare = (args.program, args.bare) if args.program else build(args.build_dir)
+    subjects = {"bare window": os.path.abspath(bare), "calculator": os.path.abspath(program)}
+
+    desktop = Desktop()
+    try:
+        watch = MapWatch(desktop.env["DISPLAY"])
+        try:
+            for path in subjects.values():  # a first start of each fills the file cache
+                measure_once(path, desktop.env, watch)
+            results = {name: [] for name in subjects}
+            order = list(subjects)
+            for run in range(args.runs):
+                for name in order if run % 2 == 0 else reversed(order):
+                    results[name].append(measure_once(subjects[name], desktop.env, watch))
+        finally:
+            watch.close()
+    finally:
+        desktop.close()
+
+    medians = {name: (statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs))
+               for name, runs in results.items()}
+    bare_ms, bare_mib = medians["bare window"]
+    prog_ms, prog_mib = medians["calculator"]
+    ratios = (prog_ms / bare_ms, prog_mib / bare_mib)
+    print("medians of %d interleaved starts each" % args.runs)
+    print("  start to first map:   bare window %6.1f ms   calculator %6.1f ms   ratio %.2f"
+          % (bare_ms, prog_ms, ratios[0]))
+    print("  peak resident memory: bare window %6.1f MiB  calculator %6.1f MiB  ratio %.2f"
+          % (bare_mib, prog_mib, ratios[1]))
+    met = all(ratio <= TARGET for ratio in ratios)
+    print("target: within %.1fx of the bare window on both: %s" % (TARGET, "met" if met else "missed"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
