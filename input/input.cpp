@@ -89,8 +89,7 @@ bool FilterKey(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key,
   box.SetLocked(true);
   if (number.commaLabel.Caption() == "0") {
     number.commaLabel.SetCaption("1");
-    std::string text = box.Text() + ",";
-    Write(box, std::move(text));
+    Write(box, box.Text() + ",");
   }
   return true;
 }
