@@ -55,6 +55,25 @@ def a_chain_read_from_the_equation_line(program):
         "Ошибка", "Нажмите сначала кнопку 'Очистить' перед тем, как начать дальнейшие вычисления")
 
 
+def a_negative_operand_typed_with_the_minus_keys(program):
+    window = open_extended(program)
+    window.choose(INPUT_BASE, 10)
+    window.choose(RESULT_BASE, 10)
+    # The minus keys of the main row and of the keypad toggle the sign in front of the operand.
+    window.type_into(INPUT, keys_for("3") + ["minus"])
+    expect(lambda: window.text(INPUT), "-3", "the operand after the minus key")
+    window.press("+")
+    expect(lambda: (window.text(EQUATION), window.text(RUNNING)), ("(-3[10])+", "-3"),
+           "the equation line and the running result after -3 +")
+    window.type_into(INPUT, keys_for("4") + ["KP_Subtract"])
+    expect(lambda: window.text(INPUT), "-4", "the operand after the keypad minus")
+    window.keys("KP_Subtract")
+    expect(lambda: window.text(INPUT), "4", "the operand after the keypad minus again")
+    window.press("*")
+    expect(lambda: (window.text(EQUATION), window.text(RUNNING)), ("((-3[10])+4[10])*", "1"),
+           "the equation line and the running result after 4 *")
+
+
 def memory_through_the_clipboard(program):
     window = open_extended(program)
     window.choose(INPUT_BASE, 16)
@@ -80,5 +99,6 @@ def memory_through_the_clipboard(program):
 
 SCENARIOS = [
     a_chain_read_from_the_equation_line,
+    a_negative_operand_typed_with_the_minus_keys,
     memory_through_the_clipboard,
 ]
