@@ -1,0 +1,332 @@
+// The Qt binding driven like a user drives it: real key presses, mouse clicks, menus and
+// shortcuts on the offscreen platform.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "shell/qt/message_box.h"
+#include "tests/shell/program.h"
+#include "tests/shell/small_form.h"
+#include "tests/shell/widget_actions.h"
+
+namespace {
+
+// The action of a text box's own context menu, as the user would pick it.
+void PasteFromContextMenu(QLineEdit* edit) {
+  const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+  for (QAction* action : menu->actions()) {
+    if (action->text().startsWith(QLatin1String("&Paste")) && action->isEnabled()) {
+      action->trigger();
+    }
+  }
+}
+
+void PressShortcut(const QtToolkit::QtForm& form, Qt::Key key) {
+  QTest::keyClick(form.Window(), key, Qt::ControlModifier);
+}
+
+QAction* MenuBarEntry(const QtToolkit::QtForm& form, const char* name) {
+  return form.Window()->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+constexpr const char* kKeypad[] = {"Command3",  "Command10", "Command11", "Command12", "Command13",
+                                   "Command14", "Command15", "Command16", "Command17", "Command18",
+                                   "Command19", "Command20", "Command21", "Command22", "Command23",
+                                   "Command24", "Command29", "Command30"};
+
+}  // namespace
+
+class BindingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void keyDownRunsBeforeTheKeyAndLockedKeepsTheText();
+  void keyDownGetsWindowsKeyCodes_data();
+  void keyDownGetsWindowsKeyCodes();
+  void pasteIsTakenOrRefusedByLocked();
+  void shortcutsSwitchOnlyToTheOtherWindow();
+  void hiddenWindowsKeepTheirState();
+  void coolLoadsOnceAtTheFirstSwitchAndDisablesItsKeypad();
+  void closingEitherWindowEndsTheProgram_data();
+  void closingEitherWindowEndsTheProgram();
+  void windowsHaveTheirSizeStackingAndNames();
+  void messageBoxesHaveTheButtonsAndIconOfTheirStyle_data();
+  void messageBoxesHaveTheButtonsAndIconOfTheirStyle();
+  void aMessageBoxWaitsUntilItIsClosed();
+};
+
+void BindingTest::keyDownRunsBeforeTheKeyAndLockedKeepsTheText() {
+  SmallForm small;
+  QtToolkit::QtDesktop desktop(QtToolkit::QtDesktop::Boxes::Recorded);
+  QtToolkit::QtForm form(small.form, desktop);
+  // The handler swallows the letter keys, as the number boxes' filter does.
+  small.Text1.OnKeyDown([&](Toolkit::KeyCode key, int) { small.Text1.SetLocked(key >= 65); });
+  small.form.Show();
+  small.Text1.SetText("");
+  auto* edit = Find<QLineEdit>(form, "Text1");
+
+  QTest::keyClicks(edit, "1x2");
+  QCOMPARE(edit->text(), QStringLiteral("12"));
+  QCOMPARE(small.Text1.Text(), "12");
+  QCOMPARE(small.Text1.SelStart(), 2u);
+
+  QTest::keyClick(edit, Qt::Key_Q);  // locks the box
+  QTest::keyClick(edit, Qt::Key_Home);
+  QCOMPARE(small.Text1.SelStart(), 0u);  // the caret still moves in a locked box
+  small.Text1.SetLocked(true);
+  small.Text1.OnKeyDown({});
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClick(edit, Qt::Key_5);
+  QCOMPARE(edit->text(), QStringLiteral("12"));
+  QCOMPARE(small.Text1.Text(), "12");
+
+  // The program's own sets work while the box is locked.
+  small.Text1.SetText("7");
+  QCOMPARE(edit->text(), QStringLiteral("7"));
+  small.Text1.SetLocked(false);
+  small.Text1.SetSelStart(1);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClick(edit, Qt::Key_9);
+  QCOMPARE(small.Text1.Text(), "9");
+}
+
+void BindingTest::keyDownGetsWindowsKeyCodes_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<int>("code");
+  QTest::addColumn<int>("shift");
+  const int none = Qt::NoModifier;
+  const int keypad = Qt::KeypadModifier;
+  QTest::newRow("digit") << int(Qt::Key_7) << none << 55 << 0;
+  QTest::newRow("shifted digit is the digit key")
+      << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 49 << 1;
+  QTest::newRow("letter with Ctrl") << int(Qt::Key_V) << int(Qt::ControlModifier) << 86 << 2;
+  QTest::newRow("comma key") << int(Qt::Key_Comma) << none << 188 << 0;
+  QTest::newRow("period key") << int(Qt::Key_Period) << none << 190 << 0;
+  QTest::newRow("minus key") << int(Qt::Key_Minus) << none << 189 << 0;
+  QTest::newRow("Russian letter on the A key") << 0x424 << none << 65 << 0;
+  QTest::newRow("keypad digit") << int(Qt::Key_3) << keypad << 99 << 0;
+  QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << 109 << 0;
+  QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << 107 << 0;
+  QTest::newRow("keypad decimal") << int(Qt::Key_Period) << keypad << 110 << 0;
+  QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << 8 << 0;
+  QTest::newRow("delete") << int(Qt::Key_Delete) << none << 46 << 0;
+  QTest::newRow("left arrow") << int(Qt::Key_Left) << none << 37 << 0;
+}
+
+void BindingTest::keyDownGetsWindowsKeyCodes() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(int, code);
+  QFETCH(int, shift);
+  SmallForm small;
+  QtToolkit::QtDesktop desktop(QtToolkit::QtDesktop::Boxes::Recorded);
+  QtToolkit::QtForm form(small.form, desktop);
+  small.form.Show();
+  // One press of the key itself, as the window system delivers it with its modifiers held.
+  QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+  QApplication::sendEvent(Find<QLineEdit>(form, "Text1"), &press);
+  QCOMPARE(small.keyDowns.size(), 1u);
+  QCOMPARE(small.keyDowns.front().first, code);
+  QCOMPARE(small.keyDowns.front().second, shift);
+}
+
+// Text that arrives without a key-down is not filtered: the box takes it while unlocked and
+// refuses it while the last key locked it.
+void BindingTest::pasteIsTakenOrRefusedByLocked() {
+  Program program;
+  Radixel& simple = program.application.Simple();
+  ChooseItem(Find<QComboBox>(program.simple, "Combo1"), 8);  // base 10
+  auto* edit = Find<QLineEdit>(program.simple, "Text1");
+  QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+
+  QTest::keyClick(edit, Qt::Key_5);
+  QCOMPARE(simple.Text1.Text(), "5");
+  PasteFromContextMenu(edit);
+  QCOMPARE(edit->text(), QStringLiteral("534"));
+  QCOMPARE(simple.Text1.Text(), "534");
+
+  QTest::keyClick(edit, Qt::Key_G);  // refused: the box is locked now
+  PasteFromContextMenu(edit);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(edit->text(), QStringLiteral("534"));
+  QCOMPARE(simple.Text1.Text(), "534");
+  QVERIFY(program.desktop.Recorded().empty());
+}
+
+void BindingTest::shortcutsSwitchOnlyToTheOtherWindow() {
+  Program program;
+  QVERIFY(QTest::qWaitForWindowActive(program.simple.Window()));
+  PressShortcut(program.simple, Qt::Key_O);
+  MenuBarEntry(program.simple, "help")->trigger();
+  QVERIFY(program.simple.Window()->isVisible());
+  QVERIFY(program.extended.Window() == nullptr);
+
+  PressShortcut(program.simple, Qt::Key_R);
+  QVERIFY(!program.simple.Window()->isVisible());
+  QVERIFY(program.extended.Window()->isVisible());
+
+  QVERIFY(QTest::qWaitForWindowActive(program.extended.Window()));
+  PressShortcut(program.extended, Qt::Key_R);
+  MenuBarEntry(program.extended, "Help")->trigger();
+  QVERIFY(program.extended.Window()->isVisible());
+  QVERIFY(!program.simple.Window()->isVisible());
+
+  PressShortcut(program.extended, Qt::Key_O);
+  QVERIFY(program.simple.Window()->isVisible());
+  QVERIFY(!program.extended.Window()->isVisible());
+  QVERIFY(program.desktop.Recorded().empty());
+}
+
+void BindingTest::hiddenWindowsKeepTheirState() {
+  Program program;
+  ChooseItem(Find<QComboBox>(program.simple, "Combo1"), 6);  // base 8
+  QTest::keyClicks(Find<QLineEdit>(program.simple, "Text1"), "17");
+  program.application.SwitchToExtended();
+  ChooseItem(Find<QComboBox>(program.extended, "Combo3"), 8);                           // base 10
+  QTest::mouseClick(Find<QPushButton>(program.extended, "Command13"), Qt::LeftButton);  // 5
+  program.application.SwitchToSimple();
+
+  QCOMPARE(Find<QLineEdit>(program.simple, "Text1")->text(), QStringLiteral("17"));
+  QCOMPARE(Find<QComboBox>(program.simple, "Combo1")->currentText(), QStringLiteral("8"));
+  program.application.SwitchToExtended();
+  QCOMPARE(Find<QLineEdit>(program.extended, "Text3")->text(), QStringLiteral("5"));
+  QCOMPARE(Find<QComboBox>(program.extended, "Combo3")->currentText(), QStringLiteral("10"));
+  QVERIFY(Find<QPushButton>(program.extended, "Command17")->isEnabled());   // 9
+  QVERIFY(!Find<QPushButton>(program.extended, "Command19")->isEnabled());  // A
+}
+
+void BindingTest::coolLoadsOnceAtTheFirstSwitchAndDisablesItsKeypad() {
+  Program program;
+  Cool& cool = program.application.Extended();
+  QVERIFY(!cool.Window().Loaded());
+  QVERIFY(program.extended.Window() == nullptr);
+
+  program.application.SwitchToExtended();
+  for (const char* key : kKeypad) {
+    QVERIFY2(!Find<QPushButton>(program.extended, key)->isEnabled(), key);
+  }
+  QVERIFY(Find<QPushButton>(program.extended, "Command4")->isEnabled());  // "+"
+  ChooseItem(Find<QComboBox>(program.extended, "Combo3"), 14);            // base 16
+  program.application.SwitchToSimple();
+  program.application.SwitchToExtended();
+  for (const char* key : kKeypad) {
+    QVERIFY2(Find<QPushButton>(program.extended, key)->isEnabled(), key);
+  }
+}
+
+void BindingTest::closingEitherWindowEndsTheProgram_data() {
+  QTest::addColumn<bool>("inExtended");
+  QTest::addColumn<bool>("byButton");
+  QTest::newRow("closing the simple window") << false << false;
+  QTest::newRow("Закрыть in the simple window") << false << true;
+  QTest::newRow("closing the extended window") << true << false;
+  QTest::newRow("Закрыть in the extended window") << true << true;
+}
+
+void BindingTest::closingEitherWindowEndsTheProgram() {
+  QFETCH(bool, inExtended);
+  QFETCH(bool, byButton);
+  Program program;
+  if (inExtended) program.application.SwitchToExtended();
+  const QtToolkit::QtForm& shown = inExtended ? program.extended : program.simple;
+  if (byButton) {
+    QTest::mouseClick(Find<QPushButton>(shown, "Command9"), Qt::LeftButton);
+  } else {
+    shown.Window()->close();
+  }
+  QVERIFY(program.desktop.Ended());
+  QVERIFY(!program.simple.Window()->isVisible());
+  if (inExtended) QVERIFY(!program.extended.Window()->isVisible());
+  // No handler runs after the end: "Перевести" would ask for the bases.
+  QTest::mouseClick(Find<QPushButton>(program.simple, "Command1"), Qt::LeftButton);
+  QVERIFY(program.desktop.Recorded().empty());
+  // The end leaves every event loop that runs after it; the program's own loop would return
+  // now. Let one start and return, so that later tests get loops that run.
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  QCOMPARE(QApplication::exec(), 0);
+}
+
+void BindingTest::windowsHaveTheirSizeStackingAndNames() {
+  Program program;
+  QWidget* client = program.simple.Window()->centralWidget();
+  QCOMPARE(client->size(), QSize(449, 414));
+  QCOMPARE(program.simple.Window()->minimumSize(), program.simple.Window()->maximumSize());
+  QCOMPARE(program.simple.Window()->windowTitle(), QStringLiteral("Обычный калькулятор"));
+  QVERIFY(!program.simple.Window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!program.simple.Window()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  QCOMPARE(Find<QLineEdit>(program.simple, "Text1")->accessibleName(),
+           QStringLiteral("Исходное число"));
+  QCOMPARE(Find<QComboBox>(program.simple, "Combo1")->toolTip(),
+           QStringLiteral("Система счисления исходного числа"));
+  QVERIFY(!Find<QLineEdit>(program.simple, "Text4")->accessibleName().isEmpty());
+  // The state controls never get a widget for a screen reader to find.
+  QVERIFY(Find<QWidget>(program.simple, "lab") == nullptr);
+  QVERIFY(Find<QWidget>(program.simple, "m1") == nullptr);
+
+  program.application.SwitchToExtended();
+  QCOMPARE(program.extended.Window()->centralWidget()->size(), QSize(491, 551));
+  // The window's own keys over Frame2 are in front of it.
+  QWidget* coolClient = program.extended.Window()->centralWidget();
+  for (const char* key : {"Command21", "Command24", "Command28", "Command30"}) {
+    auto* button = Find<QPushButton>(program.extended, key);
+    QCOMPARE(coolClient->childAt(button->geometry().center()), button);
+  }
+}
+
+void BindingTest::messageBoxesHaveTheButtonsAndIconOfTheirStyle_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<int>("icon");
+  QTest::addColumn<QStringList>("buttons");
+  const QStringList ok{QStringLiteral("ОК")};
+  QTest::newRow("0: OK") << 0 << int(QMessageBox::NoIcon) << ok;
+  QTest::newRow("1: OK and Cancel") << 1 << int(QMessageBox::NoIcon)
+                                    << QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")};
+  QTest::newRow("48: OK, warning") << 48 << int(QMessageBox::Warning) << ok;
+  QTest::newRow("64: OK, information") << 64 << int(QMessageBox::Information) << ok;
+}
+
+void BindingTest::messageBoxesHaveTheButtonsAndIconOfTheirStyle() {
+  QFETCH(int, style);
+  QFETCH(int, icon);
+  QFETCH(QStringList, buttons);
+  const auto box = QtToolkit::MakeMessageBox({"Текст", "Ошибка", style}, nullptr);
+  QCOMPARE(box->windowTitle(), QStringLiteral("Ошибка"));
+  QCOMPARE(box->text(), QStringLiteral("Текст"));
+  QCOMPARE(int(box->icon()), icon);
+  QStringList shown;
+  for (QAbstractButton* button : box->buttons()) shown << button->text();
+  shown.sort();
+  buttons.sort();
+  QCOMPARE(shown, buttons);
+}
+
+void BindingTest::aMessageBoxWaitsUntilItIsClosed() {
+  QtToolkit::QtDesktop desktop;
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    seen = box->text() == QStringLiteral("Делить на ноль нельзя!");
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  desktop.MessageBox({"Делить на ноль нельзя!", "Логическая ошибка", 0});
+  QVERIFY(seen);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+QTEST_MAIN(BindingTest)
+#include "binding_test.moc"
