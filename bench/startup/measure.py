@@ -117,7 +117,9 @@ class MapWatch:
                     raise RuntimeError("no window mapped by process %d" % pid)
             event = self._x.next_event()
             seen = time.perf_counter()
-            if event.type == X.MapNotify and not event.override and self._owned_by(event.window, pid):
+            if event.type != X.MapNotify or event.override:
+                continue
+            if self._owned_by(event.window, pid):
                 return seen
 
     def _owned_by(self, window, pid):
@@ -182,7 +184,8 @@ def main():
     print("  peak resident memory: bare window %6.1f MiB  calculator %6.1f MiB  ratio %.2f"
           % (bare_mib, prog_mib, ratios[1]))
     met = all(ratio <= TARGET for ratio in ratios)
-    print("target: within %.1fx of the bare window on both: %s" % (TARGET, "met" if met else "missed"))
+    print("target: within %.1fx of the bare window on both: %s"
+          % (TARGET, "met" if met else "missed"))
     return 0
 
 

@@ -76,7 +76,7 @@ class Program:
 
     def message(self):
         """The message box on the screen."""
-        return Message(self, wait_for(self._alert, PATIENCE, "a message box"))
+        return Message(self, wait_for(self.showing_message, PATIENCE, "a message box"))
 
     def expect_message(self, title, prompt):
         """Checks the message box on the screen and closes it with its button."""
@@ -88,11 +88,12 @@ class Program:
 
     def expect_no_message(self):
         time.sleep(SETTLE)
-        alert = self._alert()
+        alert = self.showing_message()
         if alert is not None:
-            raise Failure("unexpected message box %r: %r" % (alert.name, Message(self, alert).prompt))
+            raise Failure("unexpected message box %r: %r"
+                          % (alert.name, Message(self, alert).prompt))
 
-    def _alert(self):
+    def showing_message(self):
         for node in self.app.children():
             if node.role == "alert" and node.showing:
                 return node
@@ -124,7 +125,8 @@ class Message:
         """Presses the message box's button and waits until the box has gone."""
         button = self._node.find_all("push button")[0]
         self._program.keyboard.click(*button.centre())
-        wait_for(lambda: self._program._alert() is None, PATIENCE, "the message box to close")
+        wait_for(lambda: self._program.showing_message() is None, PATIENCE,
+                 "the message box to close")
 
 
 class Window:

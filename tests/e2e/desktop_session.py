@@ -14,7 +14,14 @@ import time
 from Xlib import display as xdisplay
 
 
+_PR_SET_PDEATHSIG = 1
 _PR_SET_CHILD_SUBREAPER = 36
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def _die_with_the_suite():
+    # Runs in the child before it starts: should the suite itself be killed, so is the child.
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
 
 
 def _children_of_this_process():
@@ -40,14 +47,15 @@ class Processes:
         self._log_dir = log_dir
         self._running = []
         # Helpers that a started process leaves behind come back to this process, which reaps them.
-        ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
 
     def start(self, name, argv, env, pass_fds=()):
         log = open(os.path.join(self._log_dir, name + ".log"), "ab")
         try:
             process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log,
                                        stderr=subprocess.STDOUT, pass_fds=pass_fds,
-                                       start_new_session=True)
+                                       start_new_session=True,
+                                       preexec_fn=_die_with_the_suite)
         finally:
             log.close()
         self._running.append(process)

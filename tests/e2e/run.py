@@ -10,6 +10,7 @@ the accessibility bus), which is stopped at the end with every process the suite
 
 import argparse
 import os
+import signal
 import sys
 import time
 import traceback
@@ -57,7 +58,14 @@ def run_scenario(session, keyboard, program_path, scenario):
             session.processes.forget_log(name)
 
 
+def _stop_when_told(signum, _frame):
+    # Unwinds through the session's clean-up, which stops every process the suite started.
+    raise SystemExit(128 + signum)
+
+
 def main():
+    signal.signal(signal.SIGTERM, _stop_when_told)
+    signal.signal(signal.SIGHUP, _stop_when_told)
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--program", required=True, help="the built radixel executable")
     parser.add_argument("--only", help="run only the scenarios whose name holds this word")

@@ -33,7 +33,8 @@ def switching_keeps_both_windows_as_they_were(program):
 
     simple.keys("Control_L+r")
     extended = program.window(EXTENDED)
-    expect(lambda: (extended.text(INPUT), extended.chosen(INPUT_BASE), extended.whole().enabled("F")),
+    expect(lambda: (extended.text(INPUT), extended.chosen(INPUT_BASE),
+                    extended.whole().enabled("F")),
            ("F", "16", True), "the extended window shown again")
 
 

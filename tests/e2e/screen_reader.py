@@ -4,19 +4,22 @@ pyatspi reads the session's buses from the environment when it is first imported
 imports it only once the desktop session has set them.
 """
 
+import os
 import time
 
 _pyatspi = None
+_GLibError = None
 
 
 def connect(env):
     """Points this process at the session's buses; call before anything else here."""
-    global _pyatspi
-    import os
+    global _pyatspi, _GLibError
     for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
         os.environ[name] = env[name]
     import pyatspi
+    from gi.repository import GLib
     _pyatspi = pyatspi
+    _GLibError = GLib.Error
 
 
 class NotFound(AssertionError):
@@ -31,7 +34,7 @@ def wait_for(condition, timeout=10.0, what="a condition"):
             value = condition()
         except NotFound:
             value = None
-        except Exception:  # an object that went away while it was read
+        except _GLibError:  # an object that went away while it was read
             value = None
         if value:
             return value
