@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 #include <map>
 
 #include "shell/qt/fonts.h"
@@ -24,7 +25,8 @@ QtForm::~QtForm() {
 }
 
 void QtForm::ShowWindow() {
-  if (!window_) {
+  const bool first = !window_;
+  if (first) {
     Build();
     // Centred on the screen at the first showing; later the window stays where it was.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -34,6 +36,7 @@ void QtForm::ShowWindow() {
     }
   }
   window_->show();
+  if (first && firstStop_) firstStop_->setFocus();
   window_->activateWindow();
 }
 
@@ -55,6 +58,7 @@ void QtForm::Build() {
   auto client = std::make_unique<QWidget>();
   client->setFixedSize(Pixels(form_.ClientWidth()), Pixels(form_.ClientHeight()));
   PlaceControls(client.get());
+  OrderTabs(client.get());
   window_->setCentralWidget(client.release());
   menus_ = BuildMenus(form_.Menus(), window_->menuBar(), desktop_);
   window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -81,6 +85,31 @@ void QtForm::PlaceControls(QWidget* client) {
   for (auto peer = peers_.rbegin(); peer != peers_.rend(); ++peer) {
     if (QWidget* widget = (*peer)->Widget()) widget->raise();
   }
+}
+
+// Tab follows the reading order, row by row and left to right, and the first control that takes
+// input has the focus when the window first opens.
+void QtForm::OrderTabs(QWidget* client) {
+  struct Stop {
+    QPoint place;
+    QWidget* widget;
+  };
+  std::vector<Stop> stops;
+  for (const auto& peer : peers_) {
+    QWidget* widget = peer->Widget();
+    if (widget && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+      stops.push_back({widget->mapTo(client, QPoint()), widget});
+    }
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+    return a.place.y() != b.place.y() ? a.place.y() < b.place.y() : a.place.x() < b.place.x();
+  });
+  for (std::size_t stop = 1; stop < stops.size(); ++stop) {
+    QWidget::setTabOrder(stops[stop - 1].widget, stops[stop].widget);
+  }
+  const auto first = std::find_if(stops.begin(), stops.end(),
+                                  [](const Stop& stop) { return stop.widget->isEnabled(); });
+  if (first != stops.end()) firstStop_ = first->widget;
 }
 
 }  // namespace QtToolkit

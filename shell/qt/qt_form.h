@@ -4,6 +4,8 @@
 // showing, from the form's control table and menus, so a window that is never shown costs
 // nothing at start-up.
 
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,7 @@ class QtForm : public Toolkit::FormPeer {
  private:
   void Build();
   void PlaceControls(QWidget* client);
+  void OrderTabs(QWidget* client);
   void UserClosed();
 
   Toolkit::Form& form_;
@@ -38,6 +41,7 @@ class QtForm : public Toolkit::FormPeer {
   std::vector<std::unique_ptr<WidgetPeer>> peers_;
   std::vector<std::unique_ptr<MenuPeer>> menus_;
   std::unique_ptr<FormWindow> window_;
+  QPointer<QWidget> firstStop_;
 };
 
 }  // namespace QtToolkit

@@ -32,8 +32,10 @@ void PasteFromContextMenu(QLineEdit* edit) {
   }
 }
 
+// A shortcut pressed where the user is: in the control that has the focus.
 void PressShortcut(const QtToolkit::QtForm& form, Qt::Key key) {
-  QTest::keyClick(form.Window(), key, Qt::ControlModifier);
+  QWidget* focused = form.Window()->focusWidget();
+  QTest::keyClick(focused ? focused : form.Window(), key, Qt::ControlModifier);
 }
 
 QAction* MenuBarEntry(const QtToolkit::QtForm& form, const char* name) {
@@ -56,6 +58,7 @@ class BindingTest : public QObject {
   void keyDownGetsWindowsKeyCodes();
   void pasteIsTakenOrRefusedByLocked();
   void shortcutsSwitchOnlyToTheOtherWindow();
+  void tabFollowsTheReadingOrder();
   void hiddenWindowsKeepTheirState();
   void coolLoadsOnceAtTheFirstSwitchAndDisablesItsKeypad();
   void closingEitherWindowEndsTheProgram_data();
@@ -125,6 +128,10 @@ void BindingTest::keyDownGetsWindowsKeyCodes_data() {
   QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << 8 << 0;
   QTest::newRow("delete") << int(Qt::Key_Delete) << none << 46 << 0;
   QTest::newRow("left arrow") << int(Qt::Key_Left) << none << 37 << 0;
+  // No key-down at all:
+  QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << -1 << 0;
+  QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << int(Qt::ControlModifier) << -1 << 0;
+  QTest::newRow("Tab") << int(Qt::Key_Tab) << none << -1 << 0;
 }
 
 void BindingTest::keyDownGetsWindowsKeyCodes() {
@@ -139,6 +146,10 @@ void BindingTest::keyDownGetsWindowsKeyCodes() {
   // One press of the key itself, as the window system delivers it with its modifiers held.
   QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
   QApplication::sendEvent(Find<QLineEdit>(form, "Text1"), &press);
+  if (code < 0) {
+    QVERIFY(small.keyDowns.empty());
+    return;
+  }
   QCOMPARE(small.keyDowns.size(), 1u);
   QCOMPARE(small.keyDowns.front().first, code);
   QCOMPARE(small.keyDowns.front().second, shift);
@@ -170,6 +181,9 @@ void BindingTest::pasteIsTakenOrRefusedByLocked() {
 void BindingTest::shortcutsSwitchOnlyToTheOtherWindow() {
   Program program;
   QVERIFY(QTest::qWaitForWindowActive(program.simple.Window()));
+  // The number box has the focus; its key filter does not see the shortcuts.
+  auto* number = Find<QLineEdit>(program.simple, "Text1");
+  QCOMPARE(QApplication::focusWidget(), number);
   PressShortcut(program.simple, Qt::Key_O);
   MenuBarEntry(program.simple, "help")->trigger();
   QVERIFY(program.simple.Window()->isVisible());
@@ -188,6 +202,19 @@ void BindingTest::shortcutsSwitchOnlyToTheOtherWindow() {
   PressShortcut(program.extended, Qt::Key_O);
   QVERIFY(program.simple.Window()->isVisible());
   QVERIFY(!program.extended.Window()->isVisible());
+  QVERIFY(program.desktop.Recorded().empty());
+}
+
+// Tab goes through the window in reading order; it raises no key-down.
+void BindingTest::tabFollowsTheReadingOrder() {
+  Program program;
+  QVERIFY(QTest::qWaitForWindowActive(program.simple.Window()));
+  const char* order[] = {"Text1",     "Combo1",   "Combo2",   "Command1", "Command11",
+                         "Command10", "Command3", "Command4", "Text3"};
+  for (const char* name : order) {
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
   QVERIFY(program.desktop.Recorded().empty());
 }
 

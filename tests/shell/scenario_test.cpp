@@ -16,6 +16,7 @@ class ScenarioTest : public QObject {
 
  private slots:
   void convertsTheOverviewsNumber();
+  void aRefusedBaseIsSetBackOnTheList();
   void coolEnablesTheDigitKeysOfItsBase();
   void coolTypesWithTheSignToggle();
   void coolRunsAChainIntoTheEquationLine();
@@ -45,6 +46,20 @@ void ScenarioTest::convertsTheOverviewsNumber() {
   Click(program.simple, "Command1");
   QCOMPARE(Find<QLineEdit>(program.simple, "Text2")->text(), QStringLiteral("1111,100000000000"));
   QVERIFY(program.desktop.Recorded().empty());
+}
+
+// 17 does not fit base 2: the refusal, and the list shows base 8 again.
+void ScenarioTest::aRefusedBaseIsSetBackOnTheList() {
+  Program program;
+  auto* list = Find<QComboBox>(program.simple, "Combo1");
+  ChooseItem(list, 6);
+  QTest::keyClicks(Find<QLineEdit>(program.simple, "Text1"), "17");
+  ChooseItem(list, 0);
+  QCOMPARE(program.desktop.Recorded(),
+           (std::vector<QtToolkit::RecordedMessage>{
+               {"Выбрана некорректная система счисления!", "Ошибка", 48}}));
+  QCOMPARE(list->currentText(), QStringLiteral("8"));
+  QCOMPARE(program.application.Simple().Combo1.ListIndex(), 6);
 }
 
 void ScenarioTest::coolEnablesTheDigitKeysOfItsBase() {
