@@ -27,7 +27,12 @@ void WidgetPeer::Build() {
   // or by the caption of what names it.
   const bool named =
       spec_.kind == Toolkit::ControlKind::TextBox || spec_.kind == Toolkit::ControlKind::ComboBox;
-  if (!spec_.accessibleName.empty()) {
+  if (spec_.kind == Toolkit::ControlKind::Label) {
+    // A label keeps its caption as its name: the caption is what it shows.
+    if (!spec_.accessibleName.empty()) {
+      widget->setAccessibleDescription(FromUtf8(spec_.accessibleName));
+    }
+  } else if (!spec_.accessibleName.empty()) {
     widget->setAccessibleName(FromUtf8(spec_.accessibleName));
   } else if (named) {
     widget->setAccessibleName(FromUtf8(spec_.tooltip));
