@@ -14,7 +14,9 @@ QWidget* ListPeer::Create(QWidget* parent) {
   for (const std::string& item : List().Items()) list_->addItem(FromUtf8(item));
   // The caption shown while no base is chosen reads like any other text of the window.
   QPalette palette = list_->palette();
-  palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::Text));
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::PlaceholderText, palette.color(group, QPalette::Text));
+  }
   list_->setPalette(palette);
   list_->setPlaceholderText(FromUtf8(List().Text()));
   list_->setCurrentIndex(List().ListIndex());

@@ -110,8 +110,12 @@ void ScenarioTest::coolRunsAChainIntoTheEquationLine() {
   Click(program.extended, "Command6");   // "*"
   Click(program.extended, "Command11");  // 3
   Click(program.extended, "Command1");   // "="
-  QCOMPARE(Find<QPlainTextEdit>(program.extended, "Ans")->toPlainText(),
-           QStringLiteral("(12[10]+5[10])*3[10]=110011[2]"));
+  auto* line = Find<QPlainTextEdit>(program.extended, "Ans");
+  QCOMPARE(line->toPlainText(), QStringLiteral("(12[10]+5[10])*3[10]=110011[2]"));
+  QTest::keyClick(line, Qt::Key_Backspace);  // the equation line is locked
+  QTest::keyClick(line, Qt::Key_7);
+  QCOMPARE(line->toPlainText(), QStringLiteral("(12[10]+5[10])*3[10]=110011[2]"));
+  QCOMPARE(program.application.Extended().Ans.Text(), "(12[10]+5[10])*3[10]=110011[2]");
   QCOMPARE(Find<QLineEdit>(program.extended, "Text4")->text(), QStringLiteral("110011"));
   QVERIFY(!Find<QComboBox>(program.extended, "Combo3")->isEnabled());
   Click(program.extended, "Command8");  // "MS"
