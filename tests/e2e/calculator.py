@@ -46,7 +46,6 @@ class Program:
     """One run of the program on the session's desktop."""
 
     def __init__(self, session, path, keyboard):
-        self._session = session
         self.session = session
         self.keyboard = keyboard
         self.process = session.processes.start("radixel", [path], session.program_env())
@@ -107,10 +106,10 @@ class Program:
             return False
 
     def stop(self):
-        self._session.processes.stop(self.process)
+        self.session.processes.stop(self.process)
 
     def log(self):
-        return self._session.processes.log("radixel")
+        return self.session.processes.log("radixel")
 
 
 class Message:
