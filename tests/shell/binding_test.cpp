@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 #include "shell/qt/message_box.h"
+#include "shell/qt/translations.h"
 #include "tests/shell/program.h"
 #include "tests/shell/small_form.h"
 #include "tests/shell/widget_actions.h"
@@ -67,6 +69,7 @@ class BindingTest : public QObject {
   void messageBoxesHaveTheButtonsAndIconOfTheirStyle_data();
   void messageBoxesHaveTheButtonsAndIconOfTheirStyle();
   void aMessageBoxWaitsUntilItIsClosed();
+  void textBoxMenusSpeakRussianWhereQtsTranslationsAreInstalled();
 };
 
 void BindingTest::keyDownRunsBeforeTheKeyAndLockedKeepsTheText() {
@@ -353,6 +356,18 @@ void BindingTest::aMessageBoxWaitsUntilItIsClosed() {
   desktop.MessageBox({"Делить на ноль нельзя!", "Логическая ошибка", 0});
   QVERIFY(seen);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void BindingTest::textBoxMenusSpeakRussianWhereQtsTranslationsAreInstalled() {
+  QTranslator russian;
+  if (!QtToolkit::InstallRussianTranslations(russian)) QSKIP("qtbase_ru is not installed");
+  QLineEdit edit;
+  const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) texts << action->text();
+  QCoreApplication::removeTranslator(&russian);
+  const QString shown = texts.join(' ').remove('&');
+  QVERIFY2(shown.contains(QStringLiteral("Вставить")), qPrintable(shown));
 }
 
 QTEST_MAIN(BindingTest)
