@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <limits>
 
+#include "shell/qt/caret_line_edit.h"
 #include "shell/qt/key_down_filter.h"
 #include "shell/qt/peer_kinds.h"
 #include "shell/qt/text_positions.h"
@@ -15,7 +16,7 @@ Toolkit::TextBox& LineEditPeer::Box() const {
 
 QWidget* LineEditPeer::Create(QWidget* parent) {
   Toolkit::TextBox& box = Box();
-  edit_ = new QLineEdit(parent);
+  edit_ = new CaretLineEdit(parent);
   // Qt's default limit would cut long results.
   edit_->setMaxLength(std::numeric_limits<int>::max());
   ShowText(box.Text());

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,7 @@ class BindingTest : public QObject {
 
  private slots:
   void keyDownRunsBeforeTheKeyAndLockedKeepsTheText();
+  void aLockedBoxWithTheFocusShowsItsCaret();
   void keyDownGetsWindowsKeyCodes_data();
   void keyDownGetsWindowsKeyCodes();
   void pasteIsTakenOrRefusedByLocked();
@@ -107,6 +109,26 @@ void BindingTest::keyDownRunsBeforeTheKeyAndLockedKeepsTheText() {
   QTest::keyClick(edit, Qt::Key_Backspace);
   QTest::keyClick(edit, Qt::Key_9);
   QCOMPARE(small.Text1.Text(), "9");
+}
+
+// The caret is the only dark stroke of an empty box.
+void BindingTest::aLockedBoxWithTheFocusShowsItsCaret() {
+  SmallForm small;
+  QtToolkit::QtDesktop desktop(QtToolkit::QtDesktop::Boxes::Recorded);
+  QtToolkit::QtForm form(small.form, desktop);
+  small.Text1.SetText("");
+  small.Text1.SetLocked(true);
+  small.form.Show();
+  QVERIFY(QTest::qWaitForWindowActive(form.Window()));
+  auto* edit = Find<QLineEdit>(form, "Text1");
+  edit->setFocus();
+  QVERIFY(edit->isReadOnly());
+  const QImage shown = edit->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) dark += qGray(shown.pixel(x, y)) < 60 ? 1 : 0;
+  }
+  QVERIFY(dark > 0);
 }
 
 void BindingTest::keyDownGetsWindowsKeyCodes_data() {
