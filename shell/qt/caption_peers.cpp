@@ -14,7 +14,7 @@ Qt::Alignment LabelAlignment(unsigned style) {
 }  // namespace
 
 QWidget* ButtonPeer::Create(QWidget* parent) {
-  auto* control = static_cast<Toolkit::Button*>(Spec().control);
+  auto* control = static_cast<Toolkit::Button*>(Row().control);
   button_ = new QPushButton(FromUtf8(control->Caption()), parent);
   QObject::connect(button_, &QPushButton::clicked, button_, [this, control] {
     if (!Ended()) control->UserClick();
@@ -27,13 +27,13 @@ void ButtonPeer::ShowText(const std::string& caption) {
 }
 
 QWidget* LabelPeer::Create(QWidget* parent) {
-  const auto* control = static_cast<const Toolkit::Label*>(Spec().control);
+  const auto* control = static_cast<const Toolkit::Label*>(Row().control);
   label_ = new QLabel(parent);
   label_->setTextFormat(Qt::PlainText);
   label_->setWordWrap(true);
-  label_->setAlignment(LabelAlignment(Spec().style));
-  if ((Spec().style & Toolkit::kLargeFont) != 0) label_->setFont(LargeFont());
-  if ((Spec().style & Toolkit::kBordered) != 0) {
+  label_->setAlignment(LabelAlignment(Row().style));
+  if ((Row().style & Toolkit::kLargeFont) != 0) label_->setFont(LargeFont());
+  if ((Row().style & Toolkit::kBordered) != 0) {
     label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label_->setLineWidth(1);
   }
@@ -46,7 +46,7 @@ void LabelPeer::ShowText(const std::string& caption) {
 }
 
 QWidget* FramePeer::Create(QWidget* parent) {
-  const auto* control = static_cast<const Toolkit::Frame*>(Spec().control);
+  const auto* control = static_cast<const Toolkit::Frame*>(Row().control);
   frame_ = new QGroupBox(FromUtf8(control->Caption()), parent);
   return frame_;
 }

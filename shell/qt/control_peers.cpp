@@ -6,38 +6,38 @@
 
 namespace QtToolkit {
 
-WidgetPeer::WidgetPeer(Toolkit::ControlSpec spec, const Toolkit::Desktop& desktop)
-    : spec_(std::move(spec)), desktop_(desktop) {
-  spec_.control->Attach(this);
+WidgetPeer::WidgetPeer(Toolkit::ControlSpec row, const Toolkit::Desktop& desktop)
+    : row_(std::move(row)), desktop_(desktop) {
+  row_.control->Attach(this);
 }
 
-WidgetPeer::~WidgetPeer() { spec_.control->Attach(nullptr); }
+WidgetPeer::~WidgetPeer() { row_.control->Attach(nullptr); }
 
 void WidgetPeer::BuildIn(QWidget* parent) {
   parent_ = parent;
-  if (spec_.control->Visible()) Build();
+  if (row_.control->Visible()) Build();
 }
 
 void WidgetPeer::Build() {
   QWidget* widget = Create(parent_);
-  widget->setObjectName(FromUtf8(spec_.name));
-  widget->setGeometry(PixelRect(spec_.geometry));
-  if (!spec_.tooltip.empty()) widget->setToolTip(FromUtf8(spec_.tooltip));
+  widget->setObjectName(FromUtf8(row_.name));
+  widget->setGeometry(PixelRect(row_.geometry));
+  if (!row_.tooltip.empty()) widget->setToolTip(FromUtf8(row_.tooltip));
   // Buttons, labels and frames are announced by their captions; a box or a list by its tooltip,
   // or by the caption of what names it.
   const bool named =
-      spec_.kind == Toolkit::ControlKind::TextBox || spec_.kind == Toolkit::ControlKind::ComboBox;
-  if (spec_.kind == Toolkit::ControlKind::Label) {
+      row_.kind == Toolkit::ControlKind::TextBox || row_.kind == Toolkit::ControlKind::ComboBox;
+  if (row_.kind == Toolkit::ControlKind::Label) {
     // A label keeps its caption as its name: the caption is what it shows.
-    if (!spec_.accessibleName.empty()) {
-      widget->setAccessibleDescription(FromUtf8(spec_.accessibleName));
+    if (!row_.accessibleName.empty()) {
+      widget->setAccessibleDescription(FromUtf8(row_.accessibleName));
     }
-  } else if (!spec_.accessibleName.empty()) {
-    widget->setAccessibleName(FromUtf8(spec_.accessibleName));
+  } else if (!row_.accessibleName.empty()) {
+    widget->setAccessibleName(FromUtf8(row_.accessibleName));
   } else if (named) {
-    widget->setAccessibleName(FromUtf8(spec_.tooltip));
+    widget->setAccessibleName(FromUtf8(row_.tooltip));
   }
-  widget->setEnabled(spec_.control->Enabled());
+  widget->setEnabled(row_.control->Enabled());
   widget->setVisible(true);
   widget_ = widget;
 }
@@ -54,22 +54,22 @@ void WidgetPeer::ShowVisible(bool visible) {
   }
 }
 
-std::unique_ptr<WidgetPeer> MakePeer(const Toolkit::ControlSpec& spec,
+std::unique_ptr<WidgetPeer> MakePeer(const Toolkit::ControlSpec& row,
                                      const Toolkit::Desktop& desktop) {
-  switch (spec.kind) {
+  switch (row.kind) {
     case Toolkit::ControlKind::Button:
-      return std::make_unique<ButtonPeer>(spec, desktop);
+      return std::make_unique<ButtonPeer>(row, desktop);
     case Toolkit::ControlKind::Frame:
-      return std::make_unique<FramePeer>(spec, desktop);
+      return std::make_unique<FramePeer>(row, desktop);
     case Toolkit::ControlKind::Label:
-      return std::make_unique<LabelPeer>(spec, desktop);
+      return std::make_unique<LabelPeer>(row, desktop);
     case Toolkit::ControlKind::ComboBox:
-      return std::make_unique<ListPeer>(spec, desktop);
+      return std::make_unique<ListPeer>(row, desktop);
     case Toolkit::ControlKind::TextBox:
-      if ((spec.style & Toolkit::kMultiLine) != 0) {
-        return std::make_unique<MultiLinePeer>(spec, desktop);
+      if ((row.style & Toolkit::kMultiLine) != 0) {
+        return std::make_unique<MultiLinePeer>(row, desktop);
       }
-      return std::make_unique<LineEditPeer>(spec, desktop);
+      return std::make_unique<LineEditPeer>(row, desktop);
   }
   return nullptr;
 }

@@ -15,7 +15,7 @@ namespace QtToolkit {
 
 class WidgetPeer : public Toolkit::ControlPeer {
  public:
-  WidgetPeer(Toolkit::ControlSpec spec, const Toolkit::Desktop& desktop);
+  WidgetPeer(Toolkit::ControlSpec row, const Toolkit::Desktop& desktop);
   WidgetPeer(const WidgetPeer&) = delete;
   WidgetPeer& operator=(const WidgetPeer&) = delete;
   ~WidgetPeer() override;
@@ -24,7 +24,7 @@ class WidgetPeer : public Toolkit::ControlPeer {
   // made visible, so that screen readers never meet the state labels.
   void BuildIn(QWidget* parent);
   QWidget* Widget() const { return widget_; }
-  const Toolkit::ControlSpec& Spec() const { return spec_; }
+  const Toolkit::ControlSpec& Row() const { return row_; }
 
   void ShowEnabled(bool enabled) override;
   void ShowVisible(bool visible) override;
@@ -38,13 +38,13 @@ class WidgetPeer : public Toolkit::ControlPeer {
  private:
   void Build();
 
-  Toolkit::ControlSpec spec_;
+  Toolkit::ControlSpec row_;
   const Toolkit::Desktop& desktop_;
   QPointer<QWidget> parent_;
   QPointer<QWidget> widget_;
 };
 
-std::unique_ptr<WidgetPeer> MakePeer(const Toolkit::ControlSpec& spec,
+std::unique_ptr<WidgetPeer> MakePeer(const Toolkit::ControlSpec& row,
                                      const Toolkit::Desktop& desktop);
 
 }  // namespace QtToolkit

@@ -23,13 +23,13 @@ QFont SmallFace(int pixels) {
   return font;
 }
 
-bool Fits(const QFontMetrics& metrics, const Toolkit::ControlSpec& spec) {
-  if (spec.caption.empty() || (spec.style & (Toolkit::kInvisible | Toolkit::kLargeFont)) != 0) {
+bool Fits(const QFontMetrics& metrics, const Toolkit::ControlSpec& row) {
+  if (row.caption.empty() || (row.style & (Toolkit::kInvisible | Toolkit::kLargeFont)) != 0) {
     return true;
   }
-  const QString caption = FromUtf8(spec.caption);
-  const QRect place = PixelRect(spec.geometry);
-  switch (spec.kind) {
+  const QString caption = FromUtf8(row.caption);
+  const QRect place = PixelRect(row.geometry);
+  switch (row.kind) {
     case Toolkit::ControlKind::Button:
       return metrics.horizontalAdvance(caption) + kButtonMargin <= place.width() &&
              metrics.height() <= place.height();
@@ -63,7 +63,7 @@ QFont DefaultFont(const std::vector<Toolkit::ControlSpec>& controls) {
     const QFont font = SmallFace(pixels);
     const QFontMetrics metrics(font);
     if (std::all_of(controls.begin(), controls.end(),
-                    [&](const Toolkit::ControlSpec& spec) { return Fits(metrics, spec); })) {
+                    [&](const Toolkit::ControlSpec& row) { return Fits(metrics, row); })) {
       return font;
     }
   }

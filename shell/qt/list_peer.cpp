@@ -6,7 +6,7 @@
 namespace QtToolkit {
 
 Toolkit::ComboBox& ListPeer::List() const {
-  return *static_cast<Toolkit::ComboBox*>(Spec().control);
+  return *static_cast<Toolkit::ComboBox*>(Row().control);
 }
 
 QWidget* ListPeer::Create(QWidget* parent) {

@@ -6,21 +6,21 @@
 
 namespace QtToolkit {
 
-MenuPeer::MenuPeer(const Toolkit::MenuSpec& spec, const Toolkit::Desktop& desktop)
-    : spec_(spec), desktop_(desktop) {
-  spec_.item->Attach(this);
+MenuPeer::MenuPeer(const Toolkit::MenuSpec& row, const Toolkit::Desktop& desktop)
+    : row_(row), desktop_(desktop) {
+  row_.item->Attach(this);
 }
 
-MenuPeer::~MenuPeer() { spec_.item->Attach(nullptr); }
+MenuPeer::~MenuPeer() { row_.item->Attach(nullptr); }
 
 void MenuPeer::BuildOnBar(QMenuBar* bar, bool holdsItems) {
-  const QString caption = FromUtf8(spec_.item->Caption());
+  const QString caption = FromUtf8(row_.item->Caption());
   if (holdsItems) {
     menu_ = bar->addMenu(caption);
-    menu_->setObjectName(FromUtf8(spec_.name));
+    menu_->setObjectName(FromUtf8(row_.name));
     action_ = menu_->menuAction();
     // Opening a menu is its Click.
-    Toolkit::MenuItem* item = spec_.item;
+    Toolkit::MenuItem* item = row_.item;
     QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this, item] {
       if (!desktop_.Ended()) item->UserClick();
     });
@@ -28,24 +28,24 @@ void MenuPeer::BuildOnBar(QMenuBar* bar, bool holdsItems) {
     action_ = bar->addAction(caption);
     Connect(action_);
   }
-  action_->setObjectName(FromUtf8(spec_.name));
-  action_->setEnabled(spec_.item->Enabled());
-  action_->setVisible(spec_.item->Visible());
+  action_->setObjectName(FromUtf8(row_.name));
+  action_->setEnabled(row_.item->Enabled());
+  action_->setVisible(row_.item->Visible());
 }
 
 void MenuPeer::BuildIn(QMenu* menu) {
-  action_ = menu->addAction(FromUtf8(spec_.item->Caption()));
-  action_->setObjectName(FromUtf8(spec_.name));
-  if (!spec_.shortcut.empty()) {
-    action_->setShortcut(QKeySequence(FromUtf8(spec_.shortcut), QKeySequence::PortableText));
+  action_ = menu->addAction(FromUtf8(row_.item->Caption()));
+  action_->setObjectName(FromUtf8(row_.name));
+  if (!row_.shortcut.empty()) {
+    action_->setShortcut(QKeySequence(FromUtf8(row_.shortcut), QKeySequence::PortableText));
   }
-  action_->setEnabled(spec_.item->Enabled());
-  action_->setVisible(spec_.item->Visible());
+  action_->setEnabled(row_.item->Enabled());
+  action_->setVisible(row_.item->Visible());
   Connect(action_);
 }
 
 void MenuPeer::Connect(QAction* action) {
-  Toolkit::MenuItem* item = spec_.item;
+  Toolkit::MenuItem* item = row_.item;
   QObject::connect(action, &QAction::triggered, action, [this, item] {
     if (!desktop_.Ended()) item->UserClick();
   });

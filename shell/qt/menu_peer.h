@@ -16,7 +16,7 @@ namespace QtToolkit {
 
 class MenuPeer : public Toolkit::ControlPeer {
  public:
-  MenuPeer(const Toolkit::MenuSpec& spec, const Toolkit::Desktop& desktop);
+  MenuPeer(const Toolkit::MenuSpec& row, const Toolkit::Desktop& desktop);
   MenuPeer(const MenuPeer&) = delete;
   MenuPeer& operator=(const MenuPeer&) = delete;
   ~MenuPeer() override;
@@ -33,7 +33,7 @@ class MenuPeer : public Toolkit::ControlPeer {
  private:
   void Connect(QAction* action);
 
-  Toolkit::MenuSpec spec_;
+  Toolkit::MenuSpec row_;
   const Toolkit::Desktop& desktop_;
   QPointer<QMenu> menu_;
   QPointer<QAction> action_;

@@ -69,17 +69,17 @@ void QtForm::Build() {
 // window's definition, in which a control stands in front of the ones defined after it.
 void QtForm::PlaceControls(QWidget* client) {
   std::map<std::string, QWidget*> frames;
-  for (const Toolkit::ControlSpec& spec : form_.Controls()) {
-    peers_.push_back(MakePeer(spec, desktop_));
+  for (const Toolkit::ControlSpec& row : form_.Controls()) {
+    peers_.push_back(MakePeer(row, desktop_));
   }
   for (const auto& peer : peers_) {
-    if (peer->Spec().kind != Toolkit::ControlKind::Frame) continue;
+    if (peer->Row().kind != Toolkit::ControlKind::Frame) continue;
     peer->BuildIn(client);
-    frames[peer->Spec().name] = peer->Widget();
+    frames[peer->Row().name] = peer->Widget();
   }
   for (const auto& peer : peers_) {
-    if (peer->Spec().kind == Toolkit::ControlKind::Frame) continue;
-    const auto frame = frames.find(peer->Spec().frame);
+    if (peer->Row().kind == Toolkit::ControlKind::Frame) continue;
+    const auto frame = frames.find(peer->Row().frame);
     peer->BuildIn(frame != frames.end() && frame->second ? frame->second : client);
   }
   for (auto peer = peers_.rbegin(); peer != peers_.rend(); ++peer) {

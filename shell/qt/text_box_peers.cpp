@@ -11,7 +11,7 @@
 namespace QtToolkit {
 
 Toolkit::TextBox& LineEditPeer::Box() const {
-  return *static_cast<Toolkit::TextBox*>(Spec().control);
+  return *static_cast<Toolkit::TextBox*>(Row().control);
 }
 
 QWidget* LineEditPeer::Create(QWidget* parent) {
@@ -53,7 +53,7 @@ void LineEditPeer::ShowCaret(std::size_t characters) {
 }
 
 Toolkit::TextBox& MultiLinePeer::Box() const {
-  return *static_cast<Toolkit::TextBox*>(Spec().control);
+  return *static_cast<Toolkit::TextBox*>(Row().control);
 }
 
 QWidget* MultiLinePeer::Create(QWidget* parent) {
