@@ -1,12 +1,18 @@
 // The operation chain: the equation line, the running result in the result base, "=" and the
 // finished phase, the division trap and the refusals for missing bases.
 
-#include "input/messages.h"
 #include "tests/extended/cool_fixture.h"
 
 namespace {
 
 using ChainTest = CoolTest;
+
+// The messages of the chain, word for word with their titles and styles.
+const ShownMessage kChooseBase{"Выберите систему счисления", "Ошибка", 0};
+const ShownMessage kChooseBaseForEquals{"Выберите систему счисления", "Ошибка", 48};
+const ShownMessage kDivisionByZero{"Делить на ноль нельзя!", "Логическая ошибка", 0};
+const ShownMessage kClearFirst{
+    "Нажмите сначала кнопку 'Очистить' перед тем, как начать дальнейшие вычисления", "Ошибка", 64};
 
 TEST_F(ChainTest, WorkedChainFromBaseTenToBaseTwo) {
   ChooseBases(10, 2);
@@ -131,7 +137,7 @@ TEST_F(ChainTest, FailedDivisionKeepsTheRunningResult) {
     cool.Command7.UserClick();
     ChooseBases(10, 10);
     Press(row.keys);
-    EXPECT_EQ(desktop.TakeMessages(), std::vector{Shown(Messages::kDivisionByZero)});
+    EXPECT_EQ(desktop.TakeMessages(), std::vector{kDivisionByZero});
     EXPECT_EQ(cool.Ans.Text(), row.line);
     EXPECT_EQ(cool.Text4.Text(), row.running);
     EXPECT_EQ(cool.T.Caption(), row.pending);
@@ -145,7 +151,7 @@ TEST_F(ChainTest, DivisionTrapKeepsTheOperandWhenTheChainGoesOn) {
   Press("12/");
   cool.Combo4.UserChoose(14);
   Press("0,0+");
-  EXPECT_EQ(desktop.TakeMessages(), std::vector{Shown(Messages::kDivisionByZero)});
+  EXPECT_EQ(desktop.TakeMessages(), std::vector{kDivisionByZero});
   // Text4 and SS still name the old running result in base 2, and the input box is unchanged.
   EXPECT_EQ(cool.Text4.Text(), "1100");
   EXPECT_EQ(cool.SS.Caption(), "2");
@@ -163,13 +169,13 @@ TEST_F(ChainTest, EqualsAfterTheEndChangesNothing) {
   const std::vector<ControlState> before = StateOf(cool.Window());
 
   Press("=");
-  EXPECT_EQ(desktop.TakeMessages(), std::vector{Shown(Messages::kClearFirst)});
+  EXPECT_EQ(desktop.TakeMessages(), std::vector{kClearFirst});
   EXPECT_EQ(StateOf(cool.Window()), before);
 
   // Even with both lists cleared of a choice, the ended chain is named first.
   cool.Combo3.SetText("Из СС");
   Press("=");
-  EXPECT_EQ(desktop.TakeMessages(), std::vector{Shown(Messages::kClearFirst)});
+  EXPECT_EQ(desktop.TakeMessages(), std::vector{kClearFirst});
 }
 
 TEST_F(ChainTest, MissingBaseRefusesAndChangesNothing) {
@@ -185,12 +191,12 @@ TEST_F(ChainTest, MissingBaseRefusesAndChangesNothing) {
   };
   const struct {
     char key;
-    Toolkit::Message message;
-  } commands[] = {{'+', Messages::kChooseBase},
-                  {'-', Messages::kChooseBase},
-                  {'*', Messages::kChooseBase},
-                  {'/', Messages::kChooseBase},
-                  {'=', Messages::kChooseBaseWarning}};
+    ShownMessage message;
+  } commands[] = {{'+', kChooseBase},
+                  {'-', kChooseBase},
+                  {'*', kChooseBase},
+                  {'/', kChooseBase},
+                  {'=', kChooseBaseForEquals}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     cool.Combo3.UserChoose(8);
@@ -200,7 +206,7 @@ TEST_F(ChainTest, MissingBaseRefusesAndChangesNothing) {
     const std::vector<ControlState> before = StateOf(cool.Window());
     for (const auto& command : commands) {
       Press(std::string(1, command.key));
-      EXPECT_EQ(desktop.TakeMessages(), std::vector{Shown(command.message)}) << command.key;
+      EXPECT_EQ(desktop.TakeMessages(), std::vector{command.message}) << command.key;
       EXPECT_EQ(StateOf(cool.Window()), before) << command.key;
     }
     cool.Command7.UserClick();

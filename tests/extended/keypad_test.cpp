@@ -59,6 +59,36 @@ TEST_F(KeypadTest, RecalledTextRefusedTwiceKeepsTheLastKeypad) {
   ExpectKeypadFor(cool, 10);
 }
 
+// After "Очистить" the list shows no base, yet lab still names the last accepted one: a refused
+// choice goes back there, and the nested check enables the keypad of that base.
+TEST_F(KeypadTest, RefusedChoiceAfterClearRestoresTheKeypadOfTheLastAcceptedBase) {
+  cool.Combo3.UserChoose(14);
+  cool.Command7.UserClick();
+  desktop.PutOnClipboard("9");
+  cool.Command26.UserClick();
+  cool.Combo3.UserChoose(6);
+
+  EXPECT_EQ(desktop.TakeMessages(), std::vector{Shown(Messages::kWrongBase)});
+  EXPECT_EQ(cool.Combo3.ListIndex(), 14);
+  ExpectKeypadFor(cool, 16);
+}
+
+// With no base accepted yet the list falls back to base 2, which the recalled text does not fit
+// either: the message comes twice and no choice has enabled the keypad.
+TEST_F(KeypadTest, RefusedChoiceBeforeAnyAcceptedBaseLeavesTheKeypadDisabled) {
+  desktop.PutOnClipboard("5");
+  cool.Command26.UserClick();
+  cool.Combo3.UserChoose(2);
+
+  EXPECT_EQ(desktop.TakeMessages(),
+            (std::vector{Shown(Messages::kWrongBase), Shown(Messages::kWrongBase)}));
+  EXPECT_EQ(cool.Combo3.ListIndex(), 0);
+  EXPECT_EQ(cool.lab.Caption(), "0");
+  for (int value = 0; value < 16; ++value) EXPECT_FALSE(DigitKeyOf(cool.Window(), value).Enabled());
+  EXPECT_FALSE(cool.Command29.Enabled());
+  EXPECT_FALSE(cool.Command30.Enabled());
+}
+
 TEST_F(KeypadTest, DigitKeysAppendAndCleanTheInputBox) {
   struct Row {
     const char* name;

@@ -1,6 +1,10 @@
 // The extended window as loaded: its first state, its keypad's place, and what a switch away and
 // back keeps.
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "tests/extended/cool_fixture.h"
 
 namespace {
@@ -33,6 +37,68 @@ TEST_F(WindowTest, LoadLeavesTheKeypadDisabledAndEverythingElseAsDefined) {
   EXPECT_EQ(cool.test.Caption(), "0");
   EXPECT_FALSE(cool.SS.Visible());
   EXPECT_TRUE(desktop.Messages().empty());
+}
+
+const Toolkit::ControlSpec& SpecOf(const Toolkit::Form& window, const std::string& name) {
+  for (const Toolkit::ControlSpec& spec : window.Controls()) {
+    if (spec.name == name) return spec;
+  }
+  throw std::logic_error("no control " + name);
+}
+
+TEST_F(WindowTest, KeepsItsTextsStylesAndMenus) {
+  const Toolkit::Form& window = cool.Window();
+  EXPECT_EQ(window.Caption(), "Расширенный калькулятор");
+  EXPECT_EQ(window.ClientWidth(), 7365);
+  EXPECT_EQ(window.ClientHeight(), 8265);
+  ASSERT_EQ(window.Controls().size(), 46u);
+  EXPECT_EQ(window.Controls().front().name, "Command30");
+  EXPECT_EQ(window.Controls().back().name, "SS");
+
+  // Two spaces in one tooltip; the delete key and the digit twelve are both a Latin C.
+  EXPECT_EQ(SpecOf(window, "Combo4").tooltip, "Система счисления  конечного результата");
+  EXPECT_EQ(SpecOf(window, "Command6").tooltip, "Знак умножить");
+  EXPECT_EQ(SpecOf(window, "Command27").caption, "C");
+  EXPECT_EQ(SpecOf(window, "Command27").tooltip, "Удалить один символ");
+  EXPECT_EQ(SpecOf(window, "Command21").caption, "C");
+  EXPECT_EQ(SpecOf(window, "Command21").tooltip, "Цифра 12");
+  EXPECT_EQ(SpecOf(window, "Command29").tooltip, "Запятая, отделяющая целую часть от дробной");
+  EXPECT_EQ(SpecOf(window, "Label6").caption, "Исходное число в системе счисления:");
+  EXPECT_EQ(SpecOf(window, "Label4").caption, "В какой системе счисления:");
+  EXPECT_EQ(cool.Label2.Caption(), "Буфер обмена:");
+  EXPECT_EQ(cool.Frame1.Caption(), "Строка уравнения");
+  EXPECT_EQ(cool.Frame2.Caption(), "Числовой калькулятор");
+
+  // The six keys over the frame and "Закрыть" belong to the window itself.
+  for (const char* name :
+       {"Command21", "Command22", "Command23", "Command24", "Command28", "Command30", "Command9"}) {
+    EXPECT_EQ(SpecOf(window, name).frame, "") << name;
+  }
+  EXPECT_EQ(SpecOf(window, "Command29").frame, "Frame2");
+  EXPECT_EQ(SpecOf(window, "Ans").frame, "Frame1");
+
+  EXPECT_EQ(SpecOf(window, "Ans").style, Toolkit::kMultiLine | Toolkit::kLocked);
+  EXPECT_EQ(SpecOf(window, "T").style, Toolkit::kCentred | Toolkit::kLargeFont);
+  EXPECT_EQ(SpecOf(window, "Label5").style, Toolkit::kRightAligned | Toolkit::kLargeFont);
+  EXPECT_EQ(SpecOf(window, "Label1").style, Toolkit::kBordered);
+  for (const char* name : {"lab", "test", "SS"}) {
+    EXPECT_EQ(SpecOf(window, name).style,
+              Toolkit::kInvisible | Toolkit::kCentred | Toolkit::kLargeFont)
+        << name;
+  }
+
+  struct Menu {
+    std::string name, parent, caption, shortcut;
+    bool operator==(const Menu&) const = default;
+  };
+  std::vector<Menu> menus;
+  for (const Toolkit::MenuSpec& menu : window.Menus()) {
+    menus.push_back({menu.name, menu.parent, menu.caption, menu.shortcut});
+  }
+  EXPECT_EQ(menus, (std::vector<Menu>{{"mnuview", "", "Режим", ""},
+                                      {"mnuSimple", "mnuview", "Обычный", "Ctrl+O"},
+                                      {"mnuWide", "mnuview", "Расширенный", "Ctrl+R"},
+                                      {"Help", "", "Справка", ""}}));
 }
 
 // The keys of the frame and the six keys of the window over it make one keypad; in window
