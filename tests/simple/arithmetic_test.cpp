@@ -70,25 +70,25 @@ TEST_F(Arithmetic, ResultsInTheResultBaseWithTheOperatorSign) {
 TEST_F(Arithmetic, TheQuotientIsRoundedToFiveDecimalsHalfToEven) {
   struct Row {
     const char* name;
+    const char* a;
     const char* b;
     double rounded;
   };
   // 1/64 = 0.015625 and 5/64 = 0.078125 lie halfway and go down to the even digit; 3/64 =
   // 0.046875 goes up to the even digit; 1/3 is cut at its fifth digit.
   const Row rows[] = {
-      {"1/64 goes down to 0.01562", "64", 0.01562},
-      {"3/64 goes up to 0.04688", "64", 0.04688},
-      {"5/64 goes down to 0.07812", "64", 0.07812},
-      {"1/3 gives 0.33333", "3", 0.33333},
+      {"1/64 goes down to 0.01562", "1", "64", 0.01562},
+      {"3/64 goes up to 0.04688", "3", "64", 0.04688},
+      {"5/64 goes down to 0.07812", "5", "64", 0.07812},
+      {"-1/64 goes up to -0.01562", "-1", "64", -0.01562},
+      {"1/3 gives 0.33333", "1", "3", 0.33333},
+      {"2/3 gives 0.66667", "2", "3", 0.66667},
   };
-  const char* dividends[] = {"1", "3", "5", "1"};
-  for (std::size_t i = 0; i < std::size(rows); ++i) {
-    SCOPED_TRACE(rows[i].name);
-    Compute(dividends[i], 10, rows[i].b, 10, 16, Op::Divide);
-    EXPECT_EQ(window.Text4.Text(), Functions::FromDecimal(rows[i].rounded, 16));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Compute(row.a, 10, row.b, 10, 16, Op::Divide);
+    EXPECT_EQ(window.Text4.Text(), Functions::FromDecimal(row.rounded, 16));
   }
-  Compute("1", 10, "64", 10, 16, Op::Divide);
-  EXPECT_NE(window.Text4.Text(), Functions::FromDecimal(0.01563, 16));
 }
 
 TEST_F(Arithmetic, EveryCommandAsksForItsThreeBases) {

@@ -9,6 +9,7 @@
 #include "shell/qt/qt_desktop.h"
 #include "shell/qt/qt_form.h"
 #include "simple/radixel.h"
+#include "tests/shell/widget_actions.h"
 #include "tests/simple/radixel_fixture.h"
 
 namespace {
@@ -93,6 +94,21 @@ class RadixelWidgets : public QObject {
                                          "Ошибка", 1};
     QCOMPARE(run.desktop.Recorded().size(), std::size_t{2});
     QVERIFY(run.desktop.Recorded().front() == ask);
+  }
+
+  void aRecalledNumberThatFitsNeitherBaseIsRefusedTwice() {
+    Running run;
+    auto* combo1 = run.Find<QComboBox>("Combo1");
+    ChooseItem(combo1, 8);  // base 10
+    run.window.m1.SetText("1F");
+    QTest::mouseClick(run.Find<QPushButton>("Command11"), Qt::LeftButton);
+    ChooseItem(combo1, 10);  // base 12
+    const QtToolkit::RecordedMessage refused{"Выбрана некорректная система счисления!", "Ошибка",
+                                             48};
+    QCOMPARE(run.desktop.Recorded(), (std::vector<QtToolkit::RecordedMessage>(2, refused)));
+    QCOMPARE(combo1->currentText(), QString("10"));
+    QCOMPARE(run.window.Combo1.ListIndex(), 8);
+    QCOMPARE(run.Box("Text1")->text(), QString("1F"));
   }
 
   void aRecalledMegabyteStaysWholeAndCleansAtOneKey() {
