@@ -48,10 +48,23 @@ TEST(ToDecimal, MillionCharacterTexts) {
 }
 
 TEST(ToDecimal, FractionDigitsAreSummedInOrder) {
-  // 0,1 in base 3 is 1 * 3^-1, summed from 0: exactly the double nearest one third.
-  EXPECT_EQ(Functions::ToDecimal("0,1", 3), std::pow(3.0, -1.0));
-  EXPECT_EQ(Functions::ToDecimal(",12", 5),
-            0.0 + 1 * std::pow(5.0, -1.0) + 2 * std::pow(5.0, -2.0));
+  // Each digit adds value * base^-j to a sum that starts from 0; for these texts that sum ends
+  // one bit below the exact fraction, which a reading from the right or by division would give.
+  struct Row {
+    const char* text;
+    int base;
+    double inOrder;
+    double exact;
+  };
+  const std::vector<Row> rows = {
+      {",432", 7, 0x1.46e75ec9841adp-1, 219.0 / 343},
+      {"0,00211", 3, 0x1.72d4ce7c5010dp-4, 22.0 / 243},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    ASSERT_NE(row.inOrder, row.exact);
+    EXPECT_EQ(Functions::ToDecimal(row.text, row.base), row.inOrder);
+  }
 }
 
 TEST(ToDecimal, BaseOutsideTwoToSixteenIsRefused) {
