@@ -111,6 +111,21 @@ class CoolWidgetsTest : public QObject {
     QVERIFY(!running->isEnabled());
     QVERIFY(!program.Find<QPushButton>("Command4")->isEnabled());
     QVERIFY(!program.Find<QComboBox>("Combo3")->isEnabled());
+
+    // "Очистить" shows the lists' captions again, and a new chain starts on them.
+    ClickAll(program, {"Command7"});
+    auto* inputBase = program.Find<QComboBox>("Combo3");
+    auto* resultBase = program.Find<QComboBox>("Combo4");
+    QVERIFY(inputBase->isEnabled() && resultBase->isEnabled());
+    QCOMPARE(inputBase->currentIndex(), -1);
+    QCOMPARE(inputBase->placeholderText(), QStringLiteral("Из СС"));
+    QCOMPARE(resultBase->placeholderText(), QStringLiteral("В СС"));
+    QCOMPARE(line->toPlainText(), QString());
+    QCOMPARE(running->text(), QString());
+    ChooseWithKeys(inputBase, 8);
+    ChooseWithKeys(resultBase, 8);
+    ClickAll(program, {"Command12", "Command1"});
+    QCOMPARE(line->toPlainText(), QStringLiteral("4[10]=4[10]"));
     QVERIFY(program.desktop.Recorded().empty());
   }
 };
