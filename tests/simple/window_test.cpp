@@ -118,15 +118,39 @@ TEST_F(RadixelWindow, EachBoxWorksWithItsOwnListAndLabels) {
   EXPECT_EQ(window.l2.Caption(), "0");
 }
 
-TEST_F(RadixelWindow, ARefusedBaseSetsItsOwnListBack) {
-  Choose(window.Combo5, 16);
-  TypeKeys(window.Text5, "A");
-  Choose(window.Combo5, 10);
-  EXPECT_EQ(desktop.TakeMessages(), (std::vector<ShownMessage>{Shown(Messages::kWrongBase)}));
-  EXPECT_EQ(window.Combo5.ListIndex(), 14);
-  EXPECT_EQ(window.l2.Caption(), "14");
-  EXPECT_EQ(window.Combo3.ListIndex(), -1);
+TEST_F(RadixelWindow, EachSourceListChecksItsOwnBoxAndSetsItselfBack) {
+  struct Row {
+    const char* name;
+    Toolkit::ComboBox& list;
+    Toolkit::TextBox& box;
+    const Toolkit::Label& accepted;
+  };
+  const Row rows[] = {
+      {"the number to convert", window.Combo1, window.Text1, window.lab},
+      {"number A", window.Combo3, window.Text3, window.l1},
+      {"number B", window.Combo5, window.Text5, window.l2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Choose(row.list, 16);
+    TypeKeys(row.box, "A");
+    Choose(row.list, 10);
+    EXPECT_EQ(desktop.TakeMessages(), (std::vector<ShownMessage>{Shown(Messages::kWrongBase)}));
+    EXPECT_EQ(row.list.ListIndex(), 14);
+    EXPECT_EQ(row.accepted.Caption(), "14");
+    // The other boxes still hold their "0", which fits base 10.
+    for (const Row& other : rows) {
+      if (&other.list == &row.list) continue;
+      Choose(other.list, 10);
+      EXPECT_EQ(other.accepted.Caption(), "8");
+    }
+    EXPECT_TRUE(desktop.TakeMessages().empty());
+    window.Command3.UserClick();
+    window.Command7.UserClick();
+  }
   // The target lists have no check.
+  window.Text1.SetText("F");
+  window.Text3.SetText("F");
   Choose(window.Combo4, 2);
   Choose(window.Combo2, 2);
   EXPECT_TRUE(desktop.Messages().empty());
