@@ -24,9 +24,11 @@ bool BothBasesChosen(const Cool& cool) {
 
 }  // namespace
 
-bool Cool::Evaluate(std::string line, const std::string& operandBefore) {
+bool Cool::Evaluate(char sign) {
+  const std::string operandBefore = Text3.Text();
   const std::string lineBefore = Ans.Text();
-  Ans.SetText(std::move(line));
+  if (operandBefore.empty()) Text3.SetText("0");
+  Ans.SetText(EquationLine(lineBefore, Text3.Text(), Combo3.ListIndex() + 2, sign));
   try {
     Functions::Calculate(*this);
     return true;
@@ -44,10 +46,7 @@ void Cool::RunOperator(char sign) {
     desktop_.MessageBox(Messages::kChooseBase);
     return;
   }
-  const std::string operandBefore = Text3.Text();
-  if (Text3.Text().empty()) Text3.SetText("0");
-  const std::string line = EquationLine(Ans.Text(), Text3.Text(), Combo3.ListIndex() + 2, sign);
-  if (!Evaluate(line, operandBefore)) return;
+  if (!Evaluate(sign)) return;
   T.SetCaption(std::string(1, sign));
 }
 
@@ -69,10 +68,7 @@ void Cool::Command1_Click() {
     desktop_.MessageBox(Messages::kChooseBaseWarning);
     return;
   }
-  const std::string operandBefore = Text3.Text();
-  if (Text3.Text().empty()) Text3.SetText("0");
-  const std::string line = EquationLine(Ans.Text(), Text3.Text(), Combo3.ListIndex() + 2, '=');
-  if (!Evaluate(line, operandBefore)) return;
+  if (!Evaluate('=')) return;
   T.SetCaption("");
   Text3.SetText("");
   Ans.SetText(Ans.Text() + Text4.Text() + "[" + std::to_string(Combo4.ListIndex() + 2) + "]");

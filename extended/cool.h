@@ -73,9 +73,10 @@ class Cool {
   void EnableKeypadFor(int base);
   // An operator button: records the operand, evaluates the pending operator, becomes pending.
   void RunOperator(char sign);
-  // Sets the equation line and evaluates; on an engine failure puts the input box and the line
-  // back as they were before the command, tells the user and returns false.
-  bool Evaluate(std::string line, const std::string& operandBefore);
+  // Counts an empty input box as 0, records it with the command's sign in the equation line and
+  // evaluates; on an engine failure puts the input box and the line back as they were before the
+  // command, tells the user and returns false.
+  bool Evaluate(char sign);
 
   Toolkit::Desktop& desktop_;
   Toolkit::Modes& modes_;
