@@ -1,6 +1,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextOption>
 #include <limits>
 
 #include "shell/qt/caret_line_edit.h"
@@ -60,6 +61,9 @@ QWidget* MultiLinePeer::Create(QWidget* parent) {
   Toolkit::TextBox& box = Box();
   edit_ = new QPlainTextEdit(parent);
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The equation line has no blanks to break at; searching for them makes a long line take
+  // seconds to lay out, so it wraps at any character.
+  edit_->setWordWrapMode(QTextOption::WrapAnywhere);
   edit_->setTabChangesFocus(true);
   ShowText(box.Text());
   ShowLocked(box.Locked());

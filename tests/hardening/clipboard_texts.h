@@ -1,0 +1,23 @@
+#pragma once
+
+// Texts that other programs may leave on the clipboard, each still a number in base 16 once
+// its foreign characters count as the digit 0.
+
+#include <string>
+#include <vector>
+
+struct ClipboardText {
+  const char* name;
+  std::string text;
+};
+
+inline std::vector<ClipboardText> HostileClipboardTexts() {
+  using namespace std::string_literals;
+  return {
+      {"a megabyte of fraction digits", "1F," + std::string(1 << 20, '0') + "8"},
+      {"a NUL character", "1\0F"s},
+      {"line breaks", "1\nF\r\n"},
+      {"a right-to-left mark", "\u200F1F"},
+      {"an emoji", "1\U0001F600F"},
+  };
+}
