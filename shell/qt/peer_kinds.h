@@ -77,6 +77,7 @@ class LineEditPeer : public WidgetPeer {
  private:
   Toolkit::TextBox& Box() const;
   void Edited();
+  void CaretMoved();
   QPointer<QLineEdit> edit_;
 };
 

@@ -24,7 +24,7 @@ QWidget* LineEditPeer::Create(QWidget* parent) {
   ShowLocked(box.Locked());
   edit_->installEventFilter(new KeyDownFilter(box, DesktopRef(), edit_));
   QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { Edited(); });
-  QObject::connect(edit_, &QLineEdit::cursorPositionChanged, edit_, [this] { Edited(); });
+  QObject::connect(edit_, &QLineEdit::cursorPositionChanged, edit_, [this] { CaretMoved(); });
   return edit_;
 }
 
@@ -32,6 +32,13 @@ void LineEditPeer::Edited() {
   if (Ended()) return;
   const QString text = edit_->text();
   Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->cursorPosition()));
+}
+
+// Only the caret moved: the box keeps its text exactly as the logic set it, also where Qt
+// shows a byte that is no UTF-8 as a replacement character.
+void LineEditPeer::CaretMoved() {
+  if (Ended()) return;
+  Box().UserMovedCaret(CharacterPosition(edit_->text(), edit_->cursorPosition()));
 }
 
 void LineEditPeer::ShowText(const std::string& text) {

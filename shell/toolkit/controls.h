@@ -70,6 +70,8 @@ class TextBox : public Control {
   void UserKeyDown(KeyCode key, int shift);
   // The text after a key or a paste acted on the unlocked box; raises no event.
   void UserEdited(std::string text, std::size_t caret);
+  // The user moved the caret without changing the text.
+  void UserMovedCaret(std::size_t caret) { selStart_ = caret; }
 
  private:
   std::string text_;
