@@ -24,14 +24,14 @@ struct ReachableControls {
 
 ReachableControls ControlsOf(Toolkit::Form& form) {
   ReachableControls reachable;
-  for (const Toolkit::ControlSpec& spec : form.Controls()) {
-    if (!spec.control->Visible()) continue;
-    if (spec.kind == Toolkit::ControlKind::Button) {
-      reachable.buttons.push_back(static_cast<Toolkit::Button*>(spec.control));
-    } else if (spec.kind == Toolkit::ControlKind::ComboBox) {
-      reachable.lists.push_back(static_cast<Toolkit::ComboBox*>(spec.control));
-    } else if (spec.kind == Toolkit::ControlKind::TextBox) {
-      reachable.boxes.push_back(static_cast<Toolkit::TextBox*>(spec.control));
+  for (const Toolkit::ControlSpec& entry : form.Controls()) {
+    if (!entry.control->Visible()) continue;
+    if (entry.kind == Toolkit::ControlKind::Button) {
+      reachable.buttons.push_back(static_cast<Toolkit::Button*>(entry.control));
+    } else if (entry.kind == Toolkit::ControlKind::ComboBox) {
+      reachable.lists.push_back(static_cast<Toolkit::ComboBox*>(entry.control));
+    } else if (entry.kind == Toolkit::ControlKind::TextBox) {
+      reachable.boxes.push_back(static_cast<Toolkit::TextBox*>(entry.control));
     }
   }
   for (const Toolkit::MenuSpec& menu : form.Menus()) reachable.menus.push_back(menu.item);

@@ -3,28 +3,28 @@
 namespace Toolkit {
 namespace {
 
-void ApplyInitialState(const ControlSpec& spec) {
-  Control& control = *spec.control;
-  switch (spec.kind) {
+void ApplyInitialState(const ControlSpec& entry) {
+  Control& control = *entry.control;
+  switch (entry.kind) {
     case ControlKind::Button:
-      static_cast<Button&>(control).SetCaption(spec.caption);
+      static_cast<Button&>(control).SetCaption(entry.caption);
       break;
     case ControlKind::Frame:
-      static_cast<Frame&>(control).SetCaption(spec.caption);
+      static_cast<Frame&>(control).SetCaption(entry.caption);
       break;
     case ControlKind::Label:
-      static_cast<Label&>(control).SetCaption(spec.caption);
+      static_cast<Label&>(control).SetCaption(entry.caption);
       break;
     case ControlKind::TextBox:
-      static_cast<TextBox&>(control).SetText(spec.caption);
-      static_cast<TextBox&>(control).SetLocked((spec.style & kLocked) != 0);
+      static_cast<TextBox&>(control).SetText(entry.caption);
+      static_cast<TextBox&>(control).SetLocked((entry.style & kLocked) != 0);
       break;
     case ControlKind::ComboBox:
-      static_cast<ComboBox&>(control).SetText(spec.caption);
+      static_cast<ComboBox&>(control).SetText(entry.caption);
       break;
   }
-  control.SetEnabled((spec.style & kDisabled) == 0);
-  control.SetVisible((spec.style & kInvisible) == 0);
+  control.SetEnabled((entry.style & kDisabled) == 0);
+  control.SetVisible((entry.style & kInvisible) == 0);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ Form::Form(std::string name, std::string caption, int clientWidth, int clientHei
 
 void Form::SetControls(std::vector<ControlSpec> controls) {
   controls_ = std::move(controls);
-  for (const ControlSpec& spec : controls_) ApplyInitialState(spec);
+  for (const ControlSpec& entry : controls_) ApplyInitialState(entry);
 }
 
 void Form::SetMenus(std::vector<MenuSpec> menus) {

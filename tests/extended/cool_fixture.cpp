@@ -12,26 +12,26 @@ std::ostream& operator<<(std::ostream& out, const ControlState& state) {
 
 std::vector<ControlState> StateOf(const Toolkit::Form& window) {
   std::vector<ControlState> states;
-  for (const Toolkit::ControlSpec& spec : window.Controls()) {
-    ControlState state{spec.name, "", -1, spec.control->Enabled(), spec.control->Visible()};
-    switch (spec.kind) {
+  for (const Toolkit::ControlSpec& entry : window.Controls()) {
+    ControlState state{entry.name, "", -1, entry.control->Enabled(), entry.control->Visible()};
+    switch (entry.kind) {
       case ControlKind::Button:
-        state.text = static_cast<const Toolkit::Button&>(*spec.control).Caption();
+        state.text = static_cast<const Toolkit::Button&>(*entry.control).Caption();
         break;
       case ControlKind::Frame:
-        state.text = static_cast<const Toolkit::Frame&>(*spec.control).Caption();
+        state.text = static_cast<const Toolkit::Frame&>(*entry.control).Caption();
         break;
       case ControlKind::Label:
-        state.text = static_cast<const Toolkit::Label&>(*spec.control).Caption();
+        state.text = static_cast<const Toolkit::Label&>(*entry.control).Caption();
         break;
       case ControlKind::TextBox: {
-        const auto& box = static_cast<const Toolkit::TextBox&>(*spec.control);
+        const auto& box = static_cast<const Toolkit::TextBox&>(*entry.control);
         state.text = box.Text();
         state.locked = box.Locked();
         break;
       }
       case ControlKind::ComboBox: {
-        const auto& list = static_cast<const Toolkit::ComboBox&>(*spec.control);
+        const auto& list = static_cast<const Toolkit::ComboBox&>(*entry.control);
         state.text = list.Text();
         state.listIndex = list.ListIndex();
         break;
@@ -44,9 +44,9 @@ std::vector<ControlState> StateOf(const Toolkit::Form& window) {
 
 Toolkit::Button& DigitKeyOf(const Toolkit::Form& window, int value) {
   const std::string tooltip = "Цифра " + std::to_string(value);
-  for (const Toolkit::ControlSpec& spec : window.Controls()) {
-    if (spec.kind == ControlKind::Button && spec.tooltip == tooltip) {
-      return static_cast<Toolkit::Button&>(*spec.control);
+  for (const Toolkit::ControlSpec& entry : window.Controls()) {
+    if (entry.kind == ControlKind::Button && entry.tooltip == tooltip) {
+      return static_cast<Toolkit::Button&>(*entry.control);
     }
   }
   throw std::logic_error("no digit key for " + tooltip);

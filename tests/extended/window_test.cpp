@@ -40,8 +40,8 @@ TEST_F(WindowTest, LoadLeavesTheKeypadDisabledAndEverythingElseAsDefined) {
 }
 
 const Toolkit::ControlSpec& SpecOf(const Toolkit::Form& window, const std::string& name) {
-  for (const Toolkit::ControlSpec& spec : window.Controls()) {
-    if (spec.name == name) return spec;
+  for (const Toolkit::ControlSpec& entry : window.Controls()) {
+    if (entry.name == name) return entry;
   }
   throw std::logic_error("no control " + name);
 }
@@ -106,11 +106,11 @@ TEST_F(WindowTest, KeepsItsTextsStylesAndMenus) {
 TEST_F(WindowTest, KeypadFormsOneGridInWindowCoordinates) {
   const Toolkit::Form& window = cool.Window();
   auto windowPlace = [&](const Toolkit::Control& control) {
-    for (const Toolkit::ControlSpec& spec : window.Controls()) {
-      if (spec.control != &control) continue;
-      Toolkit::Geometry place = spec.geometry;
+    for (const Toolkit::ControlSpec& entry : window.Controls()) {
+      if (entry.control != &control) continue;
+      Toolkit::Geometry place = entry.geometry;
       for (const Toolkit::ControlSpec& frame : window.Controls()) {
-        if (frame.name == spec.frame) {
+        if (frame.name == entry.frame) {
           place.left += frame.geometry.left;
           place.top += frame.geometry.top;
         }

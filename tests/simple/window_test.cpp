@@ -9,7 +9,7 @@ namespace {
 
 class RadixelWindow : public RadixelFixture, public ::testing::Test {
  protected:
-  const Toolkit::ControlSpec& Spec(std::string_view name) {
+  const Toolkit::ControlSpec& ControlRow(std::string_view name) {
     const auto& controls = window.Window().Controls();
     const auto found =
         std::find_if(controls.begin(), controls.end(),
@@ -52,16 +52,16 @@ TEST_F(RadixelWindow, KeepsTheTextsWithTheirSpacesColonsAndLetters) {
   // Latin A and B with two spaces and two colons; Cyrillic А and В in the operator tooltips.
   EXPECT_EQ(window.Label6.Caption(), "Исходное число A  в заданной системе счисления::");
   EXPECT_EQ(window.Label7.Caption(), "Исходное число B  в заданной системе счисления::");
-  EXPECT_EQ(Spec("Command6").tooltip, "Перемножить числа \u0410 и \u0412");
-  EXPECT_EQ(Spec("Command2").tooltip, "Вычесть числа \u0410 и \u0412");
-  EXPECT_EQ(Spec("Combo4").tooltip, "Система счисления  конечного результата");
-  EXPECT_EQ(Spec("Text4").accessibleName, "Результат в заданной системе счисления:");
-  EXPECT_EQ(Spec("Label8").style, Toolkit::kCentred | Toolkit::kLargeFont);
-  EXPECT_EQ(Spec("lab").style, Toolkit::kInvisible | Toolkit::kCentred | Toolkit::kLargeFont);
-  EXPECT_EQ(Spec("Command9").frame, "");
-  EXPECT_EQ(Spec("Command11").frame, "Frame1");
-  EXPECT_EQ(Spec("test").geometry.left, 240);
-  EXPECT_EQ(Spec("l2").geometry.left, 3240);
+  EXPECT_EQ(ControlRow("Command6").tooltip, "Перемножить числа \u0410 и \u0412");
+  EXPECT_EQ(ControlRow("Command2").tooltip, "Вычесть числа \u0410 и \u0412");
+  EXPECT_EQ(ControlRow("Combo4").tooltip, "Система счисления  конечного результата");
+  EXPECT_EQ(ControlRow("Text4").accessibleName, "Результат в заданной системе счисления:");
+  EXPECT_EQ(ControlRow("Label8").style, Toolkit::kCentred | Toolkit::kLargeFont);
+  EXPECT_EQ(ControlRow("lab").style, Toolkit::kInvisible | Toolkit::kCentred | Toolkit::kLargeFont);
+  EXPECT_EQ(ControlRow("Command9").frame, "");
+  EXPECT_EQ(ControlRow("Command11").frame, "Frame1");
+  EXPECT_EQ(ControlRow("test").geometry.left, 240);
+  EXPECT_EQ(ControlRow("l2").geometry.left, 3240);
   EXPECT_EQ(window.Window().Controls().size(), 36u);
   EXPECT_EQ(window.Window().Controls().front().name, "Command9");
 }
