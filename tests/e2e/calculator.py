@@ -80,9 +80,8 @@ class Program:
     def expect_message(self, title, prompt):
         """Checks the message box on the screen and closes it with its button."""
         message = self.message()
-        if (message.title, message.prompt) != (title, prompt):
-            raise Failure("expected the message %r / %r, saw %r / %r"
-                          % (title, prompt, message.title, message.prompt))
+        # A box that has just appeared may not have its prompt in the tree yet.
+        expect(lambda: Message(self, message.node).texts(), (title, prompt), "the message box")
         message.close()
 
     def expect_no_message(self):
@@ -115,15 +114,19 @@ class Program:
 class Message:
     def __init__(self, program, node):
         self._program = program
-        self._node = node
+        self.node = node
         self.title = node.name
         labels = [label.name for label in node.find_all("label") if label.name]
         self.prompt = "\n".join(labels)
 
+    def texts(self):
+        return self.title, self.prompt
+
     def close(self):
         """Presses the message box's button and waits until the box has gone."""
-        button = self._node.find_all("push button")[0]
-        self._program.keyboard.click(*button.centre())
+        place = wait_for(lambda: [button.centre() for button in self.node.find_all("push button")],
+                         PATIENCE, "the button of the message box")
+        self._program.keyboard.click(*place[0])
         wait_for(lambda: self._program.showing_message() is None, PATIENCE,
                  "the message box to close")
 

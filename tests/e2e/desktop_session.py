@@ -1,7 +1,8 @@
 """A private desktop for the suite: an X server, a D-Bus session bus and the accessibility bus.
 
 Every process is started in a process group of its own and stopped by that id, so nothing the
-suite started outlives it, whatever a scenario does.
+suite started outlives it, whatever a scenario does; a process that still names this desktop in
+its environment afterwards is stopped by its id and reported.
 """
 
 import ctypes
@@ -24,9 +25,8 @@ def _die_with_the_suite():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
 
 
-def _children_of_this_process():
-    me = str(os.getpid())
-    children = []
+def _living_processes():
+    """(pid, parent pid) of every process on the machine that has not ended."""
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
@@ -35,16 +35,35 @@ def _children_of_this_process():
                 fields = stat.read().rsplit(")", 1)[1].split()
         except OSError:
             continue
-        if fields[1] == me and fields[0] != "Z":
-            children.append(int(entry))
-    return children
+        if fields[0] not in ("Z", "X"):
+            yield int(entry), int(fields[1])
+
+
+def _children_of_this_process():
+    return [pid for pid, parent in _living_processes() if parent == os.getpid()]
+
+
+def _carries(pid, marker):
+    try:
+        with open("/proc/%d/environ" % pid, "rb") as environ:
+            return marker in environ.read().split(b"\0")
+    except OSError:
+        return False
+
+
+def _processes_of_this_desktop(marker):
+    """Every process whose environment names this desktop, wherever it went: the suite's own
+    children and anything that escaped their process groups."""
+    return [pid for pid, _ in _living_processes() if pid != os.getpid() and _carries(pid, marker)]
 
 
 class Processes:
     """The processes the suite started, stopped in reverse order by their ids."""
 
-    def __init__(self, log_dir):
+    def __init__(self, log_dir, marker):
+        """marker is an environment entry that every process of this desktop carries."""
         self._log_dir = log_dir
+        self._marker = marker.encode()
         self._running = []
         # Helpers that a started process leaves behind come back to this process, which reaps them.
         _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
@@ -86,10 +105,21 @@ class Processes:
             except (ProcessLookupError, ChildProcessError):
                 pass
         self._reap_orphans()
+        for pid in _processes_of_this_desktop(self._marker):
+            # Started for this desktop outside the suite's reach, such as by a bus's activation.
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 5
+        while self.left_behind() and time.monotonic() < deadline:
+            time.sleep(0.05)
+            self._reap_orphans()
 
     def left_behind(self):
-        """The processes that are still running after stop_all: none, when all went well."""
-        return _children_of_this_process()
+        """The processes of this desktop still running after stop_all: none, when all went well."""
+        return sorted(set(_children_of_this_process())
+                      | set(_processes_of_this_desktop(self._marker)))
 
     @staticmethod
     def _reap_orphans():
@@ -145,7 +175,8 @@ class DesktopSession:
     def __init__(self, width=1280, height=1024):
         self._size = (width, height)
         self._temp = tempfile.TemporaryDirectory(prefix="radixel-e2e-")
-        self.processes = Processes(self._temp.name)
+        self._runtime = os.path.join(self._temp.name, "runtime")
+        self.processes = Processes(self._temp.name, "XDG_RUNTIME_DIR=" + self._runtime)
         self.env = None
 
     def __enter__(self):
@@ -173,9 +204,8 @@ class DesktopSession:
         for name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
                      "QT_QPA_PLATFORM", "XAUTHORITY"):
             env.pop(name, None)
-        runtime = os.path.join(self._temp.name, "runtime")
-        os.mkdir(runtime, 0o700)
-        env["XDG_RUNTIME_DIR"] = runtime
+        os.mkdir(self._runtime, 0o700)
+        env["XDG_RUNTIME_DIR"] = self._runtime
         env["DISPLAY"] = self._start_x(env)
         env["DBUS_SESSION_BUS_ADDRESS"] = self._start_session_bus(env)
         self.env = env

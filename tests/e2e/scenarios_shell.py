@@ -1,6 +1,6 @@
 """Start-up, the "Режим" menu's switches with their shortcuts, and the ways the program ends."""
 
-from calculator import EXTENDED, SIMPLE, Failure, expect
+from calculator import EXTENDED, SIMPLE, Failure, expect, expect_kept
 from keyboard_mouse import keys_for
 from scenarios_extended import INPUT, INPUT_BASE, open_extended
 from scenarios_simple import CONVERSION, FROM_BASE, NUMBER
@@ -13,7 +13,7 @@ def switching_keeps_both_windows_as_they_were(program):
     conversion.choose(FROM_BASE, 8)
     conversion.type_into(NUMBER, keys_for("17"))
     simple.keys("Control_L+o")
-    expect(program.visible_windows, [SIMPLE], "the windows after Ctrl+O in the simple window")
+    expect_kept(program.visible_windows, [SIMPLE], "the windows after Ctrl+O in the simple window")
 
     simple.keys("Control_L+r")
     extended = program.window(EXTENDED)
@@ -22,7 +22,8 @@ def switching_keeps_both_windows_as_they_were(program):
     extended.choose(INPUT_BASE, 16)
     extended.press("F")
     extended.keys("Control_L+r")
-    expect(program.visible_windows, [EXTENDED], "the windows after Ctrl+R in the extended window")
+    expect_kept(program.visible_windows, [EXTENDED],
+                "the windows after Ctrl+R in the extended window")
 
     extended.keys("Control_L+o")
     simple = program.window(SIMPLE)
@@ -38,17 +39,28 @@ def switching_keeps_both_windows_as_they_were(program):
            ("F", "16", True), "the extended window shown again")
 
 
+def _check_names(window):
+    """Every control a screen reader meets has a name; no hidden control is in the tree."""
+    controls = [node for node in window.node.descendants()
+                if node.role in ("push button", "text", "combo box", "label")]
+    nameless = [node for node in controls if node.role != "label" and not node.name]
+    if nameless:
+        raise Failure("controls without a name in %s: %r" % (window.title, nameless))
+    # A box or a list is announced by its tooltip, which Qt gives as the description.
+    misnamed = [node for node in controls if node.role in ("text", "combo box")
+                and node.description and node.name != node.description]
+    if misnamed:
+        raise Failure("boxes and lists not named by their tooltips in %s: %r"
+                      % (window.title, misnamed))
+    # The window is on the screen, so a control that is not visible is a hidden state control.
+    hidden = [node for node in controls if not node.has_state("visible")]
+    if hidden:
+        raise Failure("hidden controls exposed in %s: %r" % (window.title, hidden))
+
+
 def every_control_is_named_for_a_screen_reader(program):
-    for window in (program.window(SIMPLE), open_extended(program)):
-        nameless = [node for node in window.node.descendants()
-                    if node.role in ("push button", "text", "combo box")
-                    and not (node.name or node.description)]
-        if nameless:
-            raise Failure("controls without a name in %s: %r" % (window.title, nameless))
-        # The hidden state labels all hold "0" at first; a screen reader must not meet them.
-        hidden = [node for node in window.node.find_all("label") if node.name == "0"]
-        if hidden:
-            raise Failure("hidden state labels exposed in %s: %d" % (window.title, len(hidden)))
+    _check_names(program.window(SIMPLE))
+    _check_names(open_extended(program))
 
 
 def _ending(title, way):
