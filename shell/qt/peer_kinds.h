@@ -94,6 +94,7 @@ class MultiLinePeer : public WidgetPeer {
  private:
   Toolkit::TextBox& Box() const;
   void Edited();
+  void CaretMoved();
   QPointer<QPlainTextEdit> edit_;
 };
 

@@ -76,7 +76,7 @@ QWidget* MultiLinePeer::Create(QWidget* parent) {
   ShowLocked(box.Locked());
   edit_->installEventFilter(new KeyDownFilter(box, DesktopRef(), edit_));
   QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { Edited(); });
-  QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, [this] { Edited(); });
+  QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, [this] { CaretMoved(); });
   return edit_;
 }
 
@@ -84,6 +84,12 @@ void MultiLinePeer::Edited() {
   if (Ended()) return;
   const QString text = edit_->toPlainText();
   Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->textCursor().position()));
+}
+
+// As in a one-line box: only the caret moved, the text stays as the logic set it.
+void MultiLinePeer::CaretMoved() {
+  if (Ended()) return;
+  Box().UserMovedCaret(CharacterPosition(edit_->toPlainText(), edit_->textCursor().position()));
 }
 
 void MultiLinePeer::ShowText(const std::string& text) {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -58,6 +59,7 @@ class BindingTest : public QObject {
  private slots:
   void keyDownRunsBeforeTheKeyAndLockedKeepsTheText();
   void aLockedBoxWithTheFocusShowsItsCaret();
+  void movingTheCaretInTheEquationLineKeepsItsText();
   void keyDownGetsWindowsKeyCodes_data();
   void keyDownGetsWindowsKeyCodes();
   void pasteIsTakenOrRefusedByLocked();
@@ -129,6 +131,21 @@ void BindingTest::aLockedBoxWithTheFocusShowsItsCaret() {
     for (int x = 0; x < shown.width(); ++x) dark += qGray(shown.pixel(x, y)) < 60 ? 1 : 0;
   }
   QVERIFY(dark > 0);
+}
+
+// The equation line holds what other programs put on the clipboard, line breaks and NUL
+// included; clicking into it moves the caret and leaves it exactly as the logic wrote it.
+void BindingTest::movingTheCaretInTheEquationLineKeepsItsText() {
+  using namespace std::string_literals;
+  Program program;
+  program.application.SwitchToExtended();
+  Toolkit::TextBox& ans = program.application.Extended().Ans;
+  const std::string line = "1\0F\r\n2[16]+"s;
+  ans.SetText(line);
+  auto* shown = Find<QPlainTextEdit>(program.extended, "Ans");
+  QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, QPoint(60, 5));
+  QCOMPARE(ans.SelStart(), 3u);
+  QCOMPARE(ans.Text(), line);
 }
 
 void BindingTest::keyDownGetsWindowsKeyCodes_data() {
