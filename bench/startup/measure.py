@@ -34,7 +34,10 @@ def build(build_dir):
     def run(*argv):
         subprocess.run(argv, check=True, stdout=subprocess.DEVNULL)
 
-    run("cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release")
+    # A directory configured before for tests would keep its sanitizers; the figures are of the
+    # program as it ships.
+    run("cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release",
+        "-DRADIXEL_SANITIZE=OFF", "-DRADIXEL_TESTS=OFF", "-DRADIXEL_FUZZ=OFF")
     run("cmake", "--build", build_dir, "--target", "radixel", "-j%d" % os.cpu_count())
     bare_dir = os.path.join(build_dir, "startup-bare")
     run("cmake", "-S", os.path.join(ROOT, "bench", "startup"), "-B", bare_dir,
@@ -145,7 +148,14 @@ def measure_once(path, env, watch):
     return (mapped - started) * 1000.0, usage.ru_maxrss / 1024.0
 
 
+def _stop_when_told(signum, _frame):
+    # Unwinds through the clean-up, which stops the X server and the bus by their ids.
+    raise SystemExit(128 + signum)
+
+
 def main():
+    signal.signal(signal.SIGTERM, _stop_when_told)
+    signal.signal(signal.SIGHUP, _stop_when_told)
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=20, help="measured starts of each program")
     parser.add_argument("--program", help="a built calculator to take instead of building one")
