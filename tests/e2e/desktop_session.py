@@ -215,8 +215,11 @@ class DesktopSession:
         read_end, write_end = os.pipe()
         try:
             width, height = self._size
+            # Without -noreset the server starts afresh whenever its last client leaves, which
+            # drops connections and root window properties while the desktop comes up.
             self.processes.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                          "%dx%dx24" % (width, height), "-nolisten", "tcp"],
+                                          "%dx%dx24" % (width, height), "-nolisten", "tcp",
+                                          "-noreset"],
                                  env, pass_fds=(write_end,))
             os.close(write_end)
             write_end = None

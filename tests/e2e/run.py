@@ -78,24 +78,30 @@ def main():
         print("no program to test at %s" % program_path)
         failed = len(scenarios)
     else:
-        with DesktopSession() as session:
-            screen_reader.connect(session.env)
-            keyboard = KeyboardMouse(session.env["DISPLAY"])
-            try:
-                for scenario in scenarios:
-                    started = time.monotonic()
-                    problem = run_scenario(session, keyboard, program_path, scenario)
-                    took = time.monotonic() - started
-                    if problem is None:
-                        passed += 1
-                        print("PASS %s (%.1f s)" % (_story(scenario), took), flush=True)
-                    else:
-                        failed += 1
-                        print("FAIL %s (%.1f s)\n    %s" % (_story(scenario), took, problem),
-                              flush=True)
-            finally:
-                keyboard.close()
-        left = session.processes.left_behind()
+        desktop = DesktopSession()
+        try:
+            with desktop as session:
+                screen_reader.connect(session.env)
+                keyboard = KeyboardMouse(session.env["DISPLAY"])
+                try:
+                    for scenario in scenarios:
+                        started = time.monotonic()
+                        problem = run_scenario(session, keyboard, program_path, scenario)
+                        took = time.monotonic() - started
+                        if problem is None:
+                            passed += 1
+                            print("PASS %s (%.1f s)" % (_story(scenario), took), flush=True)
+                        else:
+                            failed += 1
+                            print("FAIL %s (%.1f s)\n    %s" % (_story(scenario), took, problem),
+                                  flush=True)
+                finally:
+                    keyboard.close()
+        except Exception as failure:  # the desktop itself: each scenario catches its own
+            failed = len(scenarios) - passed
+            print("FAIL the private desktop: %s" % "".join(
+                traceback.format_exception_only(type(failure), failure)).strip())
+        left = desktop.processes.left_behind()
         if left:
             failed += 1
             print("FAIL processes left behind: %s" % left)
