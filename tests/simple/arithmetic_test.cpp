@@ -30,6 +30,13 @@ class Arithmetic : public RadixelFixture, public ::testing::Test {
     Operands(a, baseA, b, baseB, result);
     Press(op);
   }
+  // A shown result ("2", "+") that a failing command must leave, and both numbers back at "0".
+  void ShowASumAndEmptyTheNumbers() {
+    Compute("1", 10, "1", 10, 10, Op::Add);
+    ASSERT_EQ(window.Text4.Text(), "2");
+    window.Text3.SetText("0");
+    window.Text5.SetText("0");
+  }
 };
 
 TEST_F(Arithmetic, ResultsInTheResultBaseWithTheOperatorSign) {
@@ -124,10 +131,7 @@ TEST_F(Arithmetic, TheDivisionTrapKeepsTheLastResultAndSign) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Compute("1", 10, "1", 10, 10, Op::Add);
-    ASSERT_EQ(window.Text4.Text(), "2");
-    window.Text3.SetText("0");
-    window.Text5.SetText("0");
+    ShowASumAndEmptyTheNumbers();
     window.Combo3.UserChoose(row.baseA - 2);
     window.Combo5.UserChoose(row.baseB - 2);
     Type(window.Text3, row.a);
@@ -170,10 +174,7 @@ TEST_F(Arithmetic, EngineFailuresShowTheirMessageAndChangeNothing) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Compute("1", 10, "1", 10, 10, Op::Add);
-    ASSERT_EQ(window.Text4.Text(), "2");
-    window.Text3.SetText("0");
-    window.Text5.SetText("0");
+    ShowASumAndEmptyTheNumbers();
     window.Combo3.UserChoose(row.baseA - 2);
     Type(window.Text3, row.a);
     if (row.a.empty()) TypeKey(window.Text3, 8);
