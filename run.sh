@@ -9,8 +9,8 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release --target radixel -j"$(nproc)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "The calculator is built (build/release/shell/qt/radixel) but there is no display to show it on."
+  echo "The calculator is built (build/release/app/radixel) but there is no display to show it on."
   echo "Run ./run.sh from a desktop session, or start a virtual one: xvfb-run -a ./run.sh"
   exit 1
 fi
-exec build/release/shell/qt/radixel
+exec build/release/app/radixel

@@ -37,7 +37,7 @@ scripts/run-fuzzers.sh build/fuzz || status=1
 
 if [ -x tests/e2e/run.py ]; then
   echo "== End-to-end tests"
-  /usr/bin/python3 tests/e2e/run.py --program build/test/shell/qt/radixel || status=1
+  /usr/bin/python3 tests/e2e/run.py --program build/test/app/radixel || status=1
 fi
 
 exit $status

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "shell/toolkit/controls.h"
-#include "shell/toolkit/desktop.h"
-#include "shell/toolkit/form.h"
-#include "shell/toolkit/modes.h"
+#include "toolkit/controls.h"
+#include "toolkit/desktop.h"
+#include "toolkit/form.h"
+#include "toolkit/modes.h"
 
 class Cool {
  public:

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "shell/toolkit/controls.h"
-#include "shell/toolkit/desktop.h"
+#include "toolkit/controls.h"
+#include "toolkit/desktop.h"
 
 namespace Functions {
 

@@ -2,7 +2,7 @@
 
 // Every message the system shows, with its title and style.
 
-#include "shell/toolkit/desktop.h"
+#include "toolkit/desktop.h"
 
 namespace Messages {
 

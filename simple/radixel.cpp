@@ -7,7 +7,7 @@
 #include "simple/captions.h"
 
 using Toolkit::ControlKind;
-using Toolkit::ControlSpec;
+using Toolkit::ControlRow;
 
 namespace {
 

@@ -4,10 +4,10 @@
 // An event travels: a control raises Click or KeyDown -> the Radixel handler named after it ->
 // Functions::ToDecimal / FromDecimal, or the input discipline of the number boxes.
 
-#include "shell/toolkit/controls.h"
-#include "shell/toolkit/desktop.h"
-#include "shell/toolkit/form.h"
-#include "shell/toolkit/modes.h"
+#include "toolkit/controls.h"
+#include "toolkit/desktop.h"
+#include "toolkit/form.h"
+#include "toolkit/modes.h"
 
 class Radixel {
  public:

@@ -43,7 +43,7 @@ def build(build_dir):
     run("cmake", "-S", os.path.join(ROOT, "bench", "startup"), "-B", bare_dir,
         "-DCMAKE_BUILD_TYPE=Release")
     run("cmake", "--build", bare_dir, "-j%d" % os.cpu_count())
-    return (os.path.join(build_dir, "shell", "qt", "radixel"),
+    return (os.path.join(build_dir, "app", "radixel"),
             os.path.join(bare_dir, "startup_bare_window"))
 
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/toolkit/controls.h"
+#include "toolkit/controls.h"
 
 struct KeyPress {
   Toolkit::KeyCode code = 0;

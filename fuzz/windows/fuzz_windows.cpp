@@ -9,7 +9,7 @@
 
 #include "fuzz/windows/event_source.h"
 #include "fuzz/windows/invariants.h"
-#include "shell/app/application.h"
+#include "app/application.h"
 #include "tests/support/desktop_double.h"
 
 namespace {
@@ -24,7 +24,7 @@ struct ReachableControls {
 
 ReachableControls ControlsOf(Toolkit::Form& form) {
   ReachableControls reachable;
-  for (const Toolkit::ControlSpec& entry : form.Controls()) {
+  for (const Toolkit::ControlRow& entry : form.Controls()) {
     if (!entry.control->Visible()) continue;
     if (entry.kind == Toolkit::ControlKind::Button) {
       reachable.buttons.push_back(static_cast<Toolkit::Button*>(entry.control));
@@ -34,7 +34,7 @@ ReachableControls ControlsOf(Toolkit::Form& form) {
       reachable.boxes.push_back(static_cast<Toolkit::TextBox*>(entry.control));
     }
   }
-  for (const Toolkit::MenuSpec& menu : form.Menus()) reachable.menus.push_back(menu.item);
+  for (const Toolkit::MenuRow& menu : form.Menus()) reachable.menus.push_back(menu.item);
   return reachable;
 }
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "shell/app/application.h"
+#include "app/application.h"
 #include "tests/support/desktop_double.h"
 
 // Stops the fuzzer with a finding when a condition fails.

@@ -12,7 +12,7 @@ std::ostream& operator<<(std::ostream& out, const ControlState& state) {
 
 std::vector<ControlState> StateOf(const Toolkit::Form& window) {
   std::vector<ControlState> states;
-  for (const Toolkit::ControlSpec& entry : window.Controls()) {
+  for (const Toolkit::ControlRow& entry : window.Controls()) {
     ControlState state{entry.name, "", -1, entry.control->Enabled(), entry.control->Visible()};
     switch (entry.kind) {
       case ControlKind::Button:
@@ -44,7 +44,7 @@ std::vector<ControlState> StateOf(const Toolkit::Form& window) {
 
 Toolkit::Button& DigitKeyOf(const Toolkit::Form& window, int value) {
   const std::string tooltip = "Цифра " + std::to_string(value);
-  for (const Toolkit::ControlSpec& entry : window.Controls()) {
+  for (const Toolkit::ControlRow& entry : window.Controls()) {
     if (entry.kind == ControlKind::Button && entry.tooltip == tooltip) {
       return static_cast<Toolkit::Button&>(*entry.control);
     }

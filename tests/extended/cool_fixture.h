@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "extended/cool.h"
-#include "shell/app/application.h"
+#include "app/application.h"
 #include "tests/support/desktop_double.h"
 
 using Controls = std::initializer_list<const Toolkit::Control*>;

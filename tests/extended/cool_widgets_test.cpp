@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "shell/app/application.h"
-#include "shell/qt/qt_desktop.h"
-#include "shell/qt/qt_form.h"
+#include "app/application.h"
+#include "qt/qt_desktop.h"
+#include "qt/qt_form.h"
 
 namespace {
 

@@ -39,8 +39,8 @@ TEST_F(WindowTest, LoadLeavesTheKeypadDisabledAndEverythingElseAsDefined) {
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
-const Toolkit::ControlSpec& SpecOf(const Toolkit::Form& window, const std::string& name) {
-  for (const Toolkit::ControlSpec& entry : window.Controls()) {
+const Toolkit::ControlRow& RowOf(const Toolkit::Form& window, const std::string& name) {
+  for (const Toolkit::ControlRow& entry : window.Controls()) {
     if (entry.name == name) return entry;
   }
   throw std::logic_error("no control " + name);
@@ -56,15 +56,15 @@ TEST_F(WindowTest, KeepsItsTextsStylesAndMenus) {
   EXPECT_EQ(window.Controls().back().name, "SS");
 
   // Two spaces in one tooltip; the delete key and the digit twelve are both a Latin C.
-  EXPECT_EQ(SpecOf(window, "Combo4").tooltip, "Система счисления  конечного результата");
-  EXPECT_EQ(SpecOf(window, "Command6").tooltip, "Знак умножить");
-  EXPECT_EQ(SpecOf(window, "Command27").caption, "C");
-  EXPECT_EQ(SpecOf(window, "Command27").tooltip, "Удалить один символ");
-  EXPECT_EQ(SpecOf(window, "Command21").caption, "C");
-  EXPECT_EQ(SpecOf(window, "Command21").tooltip, "Цифра 12");
-  EXPECT_EQ(SpecOf(window, "Command29").tooltip, "Запятая, отделяющая целую часть от дробной");
-  EXPECT_EQ(SpecOf(window, "Label6").caption, "Исходное число в системе счисления:");
-  EXPECT_EQ(SpecOf(window, "Label4").caption, "В какой системе счисления:");
+  EXPECT_EQ(RowOf(window, "Combo4").tooltip, "Система счисления  конечного результата");
+  EXPECT_EQ(RowOf(window, "Command6").tooltip, "Знак умножить");
+  EXPECT_EQ(RowOf(window, "Command27").caption, "C");
+  EXPECT_EQ(RowOf(window, "Command27").tooltip, "Удалить один символ");
+  EXPECT_EQ(RowOf(window, "Command21").caption, "C");
+  EXPECT_EQ(RowOf(window, "Command21").tooltip, "Цифра 12");
+  EXPECT_EQ(RowOf(window, "Command29").tooltip, "Запятая, отделяющая целую часть от дробной");
+  EXPECT_EQ(RowOf(window, "Label6").caption, "Исходное число в системе счисления:");
+  EXPECT_EQ(RowOf(window, "Label4").caption, "В какой системе счисления:");
   EXPECT_EQ(cool.Label2.Caption(), "Буфер обмена:");
   EXPECT_EQ(cool.Frame1.Caption(), "Строка уравнения");
   EXPECT_EQ(cool.Frame2.Caption(), "Числовой калькулятор");
@@ -72,17 +72,17 @@ TEST_F(WindowTest, KeepsItsTextsStylesAndMenus) {
   // The six keys over the frame and "Закрыть" belong to the window itself.
   for (const char* name :
        {"Command21", "Command22", "Command23", "Command24", "Command28", "Command30", "Command9"}) {
-    EXPECT_EQ(SpecOf(window, name).frame, "") << name;
+    EXPECT_EQ(RowOf(window, name).frame, "") << name;
   }
-  EXPECT_EQ(SpecOf(window, "Command29").frame, "Frame2");
-  EXPECT_EQ(SpecOf(window, "Ans").frame, "Frame1");
+  EXPECT_EQ(RowOf(window, "Command29").frame, "Frame2");
+  EXPECT_EQ(RowOf(window, "Ans").frame, "Frame1");
 
-  EXPECT_EQ(SpecOf(window, "Ans").style, Toolkit::kMultiLine | Toolkit::kLocked);
-  EXPECT_EQ(SpecOf(window, "T").style, Toolkit::kCentred | Toolkit::kLargeFont);
-  EXPECT_EQ(SpecOf(window, "Label5").style, Toolkit::kRightAligned | Toolkit::kLargeFont);
-  EXPECT_EQ(SpecOf(window, "Label1").style, Toolkit::kBordered);
+  EXPECT_EQ(RowOf(window, "Ans").style, Toolkit::kMultiLine | Toolkit::kLocked);
+  EXPECT_EQ(RowOf(window, "T").style, Toolkit::kCentred | Toolkit::kLargeFont);
+  EXPECT_EQ(RowOf(window, "Label5").style, Toolkit::kRightAligned | Toolkit::kLargeFont);
+  EXPECT_EQ(RowOf(window, "Label1").style, Toolkit::kBordered);
   for (const char* name : {"lab", "test", "SS"}) {
-    EXPECT_EQ(SpecOf(window, name).style,
+    EXPECT_EQ(RowOf(window, name).style,
               Toolkit::kInvisible | Toolkit::kCentred | Toolkit::kLargeFont)
         << name;
   }
@@ -92,7 +92,7 @@ TEST_F(WindowTest, KeepsItsTextsStylesAndMenus) {
     bool operator==(const Menu&) const = default;
   };
   std::vector<Menu> menus;
-  for (const Toolkit::MenuSpec& menu : window.Menus()) {
+  for (const Toolkit::MenuRow& menu : window.Menus()) {
     menus.push_back({menu.name, menu.parent, menu.caption, menu.shortcut});
   }
   EXPECT_EQ(menus, (std::vector<Menu>{{"mnuview", "", "Режим", ""},
@@ -106,10 +106,10 @@ TEST_F(WindowTest, KeepsItsTextsStylesAndMenus) {
 TEST_F(WindowTest, KeypadFormsOneGridInWindowCoordinates) {
   const Toolkit::Form& window = cool.Window();
   auto windowPlace = [&](const Toolkit::Control& control) {
-    for (const Toolkit::ControlSpec& entry : window.Controls()) {
+    for (const Toolkit::ControlRow& entry : window.Controls()) {
       if (entry.control != &control) continue;
       Toolkit::Geometry place = entry.geometry;
-      for (const Toolkit::ControlSpec& frame : window.Controls()) {
+      for (const Toolkit::ControlRow& frame : window.Controls()) {
         if (frame.name == entry.frame) {
           place.left += frame.geometry.left;
           place.top += frame.geometry.top;

@@ -1,6 +1,6 @@
 // Start-up, the switches between the windows and the end of the program, on the test double.
 
-#include "shell/app/application.h"
+#include "app/application.h"
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@
 #include <QTranslator>
 #include <memory>
 
-#include "shell/qt/message_box.h"
-#include "shell/qt/translations.h"
+#include "qt/message_box.h"
+#include "qt/translations.h"
 #include "tests/shell/program.h"
 #include "tests/shell/small_form.h"
 #include "tests/shell/widget_actions.h"

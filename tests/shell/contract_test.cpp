@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/qt/qt_desktop.h"
-#include "shell/qt/qt_form.h"
+#include "qt/qt_desktop.h"
+#include "qt/qt_form.h"
 #include "tests/shell/small_form.h"
 #include "tests/shell/widget_actions.h"
 #include "tests/support/desktop_double.h"

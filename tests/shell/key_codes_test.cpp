@@ -1,6 +1,6 @@
 // The one table from Qt's key presses to the Windows key codes that the number boxes judge.
 
-#include "shell/qt/key_codes.h"
+#include "qt/key_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 // The whole program on the Qt binding, with message boxes recorded instead of shown.
 
-#include "shell/app/application.h"
-#include "shell/qt/qt_desktop.h"
-#include "shell/qt/qt_form.h"
+#include "app/application.h"
+#include "qt/qt_desktop.h"
+#include "qt/qt_form.h"
 
 struct Program {
   Program() { application.Start(); }

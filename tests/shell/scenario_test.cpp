@@ -15,7 +15,7 @@ class ScenarioTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void convertsTheOverviewsNumber();
+  void convertsOctal17Comma4ToBinary();
   void aRefusedBaseIsSetBackOnTheList();
   void coolEnablesTheDigitKeysOfItsBase();
   void coolTypesWithTheSignToggle();
@@ -33,7 +33,7 @@ void Click(const QtToolkit::QtForm& form, const char* name) {
 }  // namespace
 
 // Base 8 chosen, the keys 1, 7, comma and 4 typed, base 2 as the target, "Перевести".
-void ScenarioTest::convertsTheOverviewsNumber() {
+void ScenarioTest::convertsOctal17Comma4ToBinary() {
   Program program;
   ChooseItem(Find<QComboBox>(program.simple, "Combo1"), 6);
   auto* number = Find<QLineEdit>(program.simple, "Text1");

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/toolkit/controls.h"
-#include "shell/toolkit/form.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
 
 struct SmallForm {
   SmallForm();

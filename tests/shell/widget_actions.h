@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "shell/qt/qt_form.h"
+#include "qt/qt_form.h"
 
 // A widget of a shown window, by its control's name.
 template <class W>

@@ -6,8 +6,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "shell/qt/qt_desktop.h"
-#include "shell/qt/qt_form.h"
+#include "qt/qt_desktop.h"
+#include "qt/qt_form.h"
 #include "simple/radixel.h"
 #include "tests/shell/widget_actions.h"
 #include "tests/simple/radixel_fixture.h"

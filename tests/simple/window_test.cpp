@@ -9,11 +9,11 @@ namespace {
 
 class RadixelWindow : public RadixelFixture, public ::testing::Test {
  protected:
-  const Toolkit::ControlSpec& ControlRow(std::string_view name) {
+  const Toolkit::ControlRow& ControlRow(std::string_view name) {
     const auto& controls = window.Window().Controls();
     const auto found =
         std::find_if(controls.begin(), controls.end(),
-                     [name](const Toolkit::ControlSpec& c) { return c.name == name; });
+                     [name](const Toolkit::ControlRow& c) { return c.name == name; });
     EXPECT_NE(found, controls.end()) << name;
     return *found;
   }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/toolkit/controls.h"
-#include "shell/toolkit/desktop.h"
+#include "toolkit/controls.h"
+#include "toolkit/desktop.h"
 
 struct ShownMessage {
   std::string prompt;

@@ -1,0 +1,24 @@
+// The calculator: both windows on Qt, the simple one shown first.
+
+#include <QApplication>
+#include <QTranslator>
+
+#include "app/application.h"
+#include "qt/qt_desktop.h"
+#include "qt/qt_form.h"
+#include "qt/translations.h"
+
+int main(int argc, char* argv[]) {
+  QApplication qt(argc, argv);
+  // Only "Закрыть" or closing a window ends the program; a switch hides one window first.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QTranslator russian;
+  QtToolkit::InstallRussianTranslations(russian);
+
+  QtToolkit::QtDesktop desktop;
+  Application application(desktop);
+  QtToolkit::QtForm simple(application.Simple().Window(), desktop);
+  QtToolkit::QtForm extended(application.Extended().Window(), desktop);
+  application.Start();
+  return QApplication::exec();
+}

@@ -1,0 +1,48 @@
+// Renders both windows on the offscreen platform into PNG files: the simple window, the
+// extended one as it opens, and the extended one with base 10 chosen for input.
+
+#include <QApplication>
+#include <QDir>
+#include <QTranslator>
+#include <cstdio>
+
+#include "app/application.h"
+#include "qt/qt_desktop.h"
+#include "qt/qt_form.h"
+#include "qt/translations.h"
+
+namespace {
+
+bool Save(const QtToolkit::QtForm& form, const QDir& folder, const char* name) {
+  const QString path = folder.filePath(QString::fromLatin1(name));
+  const bool saved = form.Window()->grab().save(path);
+  std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <folder for the PNG files>\n", argv[0]);
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qt(argc, argv);
+  QTranslator russian;
+  QtToolkit::InstallRussianTranslations(russian);
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  if (!folder.mkpath(QStringLiteral("."))) return 1;
+
+  QtToolkit::QtDesktop desktop(QtToolkit::QtDesktop::Boxes::Recorded);
+  Application application(desktop);
+  QtToolkit::QtForm simple(application.Simple().Window(), desktop);
+  QtToolkit::QtForm extended(application.Extended().Window(), desktop);
+  application.Start();
+  bool saved = Save(simple, folder, "radixel.png");
+  application.SwitchToExtended();
+  saved = Save(extended, folder, "cool.png") && saved;
+  application.Extended().Combo3.UserChoose(8);  // base 10
+  saved = Save(extended, folder, "cool-keypad.png") && saved;
+  return saved ? 0 : 1;
+}

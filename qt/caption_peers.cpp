@@ -1,0 +1,58 @@
+#include "qt/fonts.h"
+#include "qt/peer_kinds.h"
+#include "qt/text_positions.h"
+
+namespace QtToolkit {
+namespace {
+
+Qt::Alignment LabelAlignment(unsigned style) {
+  if ((style & Toolkit::kCentred) != 0) return Qt::AlignHCenter | Qt::AlignTop;
+  if ((style & Toolkit::kRightAligned) != 0) return Qt::AlignRight | Qt::AlignTop;
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+}  // namespace
+
+QWidget* ButtonPeer::Create(QWidget* parent) {
+  auto* control = static_cast<Toolkit::Button*>(Row().control);
+  button_ = new QPushButton(FromUtf8(control->Caption()), parent);
+  QObject::connect(button_, &QPushButton::clicked, button_, [this, control] {
+    if (!Ended()) control->UserClick();
+  });
+  return button_;
+}
+
+void ButtonPeer::ShowText(const std::string& caption) {
+  if (button_) button_->setText(FromUtf8(caption));
+}
+
+QWidget* LabelPeer::Create(QWidget* parent) {
+  const auto* control = static_cast<const Toolkit::Label*>(Row().control);
+  label_ = new QLabel(parent);
+  label_->setTextFormat(Qt::PlainText);
+  label_->setWordWrap(true);
+  label_->setAlignment(LabelAlignment(Row().style));
+  if ((Row().style & Toolkit::kLargeFont) != 0) label_->setFont(LargeFont());
+  if ((Row().style & Toolkit::kBordered) != 0) {
+    label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label_->setLineWidth(1);
+  }
+  label_->setText(FromUtf8(control->Caption()));
+  return label_;
+}
+
+void LabelPeer::ShowText(const std::string& caption) {
+  if (label_) label_->setText(FromUtf8(caption));
+}
+
+QWidget* FramePeer::Create(QWidget* parent) {
+  const auto* control = static_cast<const Toolkit::Frame*>(Row().control);
+  frame_ = new QGroupBox(FromUtf8(control->Caption()), parent);
+  return frame_;
+}
+
+void FramePeer::ShowText(const std::string& caption) {
+  if (frame_) frame_->setTitle(FromUtf8(caption));
+}
+
+}  // namespace QtToolkit

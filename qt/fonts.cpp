@@ -1,0 +1,73 @@
+#include "qt/fonts.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "qt/text_positions.h"
+#include "qt/twips.h"
+
+namespace QtToolkit {
+namespace {
+
+constexpr int kLargestPixels = 12;
+constexpr int kSmallestPixels = 8;
+// Room that a button's frame and a group box's title margins take.
+constexpr int kButtonMargin = 8;
+constexpr int kFrameTitleMargin = 16;
+
+QFont SmallFace(int pixels) {
+  // A condensed face keeps the Russian captions of the narrow controls on their lines.
+  QFont font(QStringLiteral("DejaVu Sans Condensed"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixels);
+  return font;
+}
+
+bool Fits(const QFontMetrics& metrics, const Toolkit::ControlRow& row) {
+  if (row.caption.empty() || (row.style & (Toolkit::kInvisible | Toolkit::kLargeFont)) != 0) {
+    return true;
+  }
+  const QString caption = FromUtf8(row.caption);
+  const QRect place = PixelRect(row.geometry);
+  switch (row.kind) {
+    case Toolkit::ControlKind::Button:
+      return metrics.horizontalAdvance(caption) + kButtonMargin <= place.width() &&
+             metrics.height() <= place.height();
+    case Toolkit::ControlKind::Frame:
+      return metrics.horizontalAdvance(caption) + kFrameTitleMargin <= place.width();
+    case Toolkit::ControlKind::Label: {
+      const QRect wrapped =
+          metrics.boundingRect(QRect(0, 0, place.width(), 1000), Qt::TextWordWrap, caption);
+      // The captions were laid out for two lines at most.
+      return wrapped.width() <= place.width() && wrapped.height() <= place.height() &&
+             wrapped.height() < 3 * metrics.lineSpacing();
+    }
+    case Toolkit::ControlKind::TextBox:
+    case Toolkit::ControlKind::ComboBox:
+      return metrics.height() < place.height();
+  }
+  return true;
+}
+
+}  // namespace
+
+QFont LargeFont() {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(13.5);
+  return font;
+}
+
+QFont DefaultFont(const std::vector<Toolkit::ControlRow>& controls) {
+  for (int pixels = kLargestPixels; pixels > kSmallestPixels; --pixels) {
+    const QFont font = SmallFace(pixels);
+    const QFontMetrics metrics(font);
+    if (std::all_of(controls.begin(), controls.end(),
+                    [&](const Toolkit::ControlRow& row) { return Fits(metrics, row); })) {
+      return font;
+    }
+  }
+  return SmallFace(kSmallestPixels);
+}
+
+}  // namespace QtToolkit

@@ -1,0 +1,20 @@
+#pragma once
+
+// The two fonts of the windows: the large one of the sign and state labels, and the default of
+// every other control, chosen so that each caption fits its control.
+
+#include <QFont>
+#include <vector>
+
+#include "toolkit/form.h"
+
+namespace QtToolkit {
+
+// "MS Sans Serif" 13.5 pt, or the machine's sans-serif family in its place.
+QFont LargeFont();
+
+// The largest size of a small sans-serif face at which every caption of the table fits: a
+// button's on one line, a label's within its height, wrapped at its width.
+QFont DefaultFont(const std::vector<Toolkit::ControlRow>& controls);
+
+}  // namespace QtToolkit

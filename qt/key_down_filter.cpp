@@ -1,0 +1,60 @@
+#include "qt/key_down_filter.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "qt/key_codes.h"
+
+namespace QtToolkit {
+namespace {
+
+// XKB keycodes come as the native scan code on X11 and Wayland only.
+bool ScanCodesAreXkb() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
+KeyPress PressOf(const QKeyEvent& event) {
+  return {event.key(), event.modifiers().testFlag(Qt::KeypadModifier),
+          ScanCodesAreXkb() ? event.nativeScanCode() : 0};
+}
+
+// A modifier pressed on its way to a chord (Shift+1, Ctrl+R) is no key-down of its own, so that a
+// box with no base does not ask for one before the chord is complete.
+bool IsModifier(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+KeyDownFilter::KeyDownFilter(Toolkit::TextBox& box, const Toolkit::Desktop& desktop,
+                             QObject* parent)
+    : QObject(parent), box_(box), desktop_(desktop) {}
+
+bool KeyDownFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  if (desktop_.Ended()) return true;
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  // Tab moves between the controls before any box sees it.
+  if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || IsModifier(key.key())) {
+    return false;
+  }
+  const Qt::KeyboardModifiers modifiers = key.modifiers();
+  box_.UserKeyDown(VirtualKey(PressOf(key)), ShiftState(modifiers.testFlag(Qt::ShiftModifier),
+                                                        modifiers.testFlag(Qt::ControlModifier),
+                                                        modifiers.testFlag(Qt::AltModifier)));
+  return desktop_.Ended();
+}
+
+}  // namespace QtToolkit

@@ -1,0 +1,27 @@
+#pragma once
+
+// Raises a text box's KeyDown before the key reaches its widget. The key then acts on the
+// widget, whose read-only state is the box's Locked: a locked box keeps its text, though the
+// caret still moves and the text can still be copied.
+
+#include <QObject>
+#include <QPointer>
+
+#include "toolkit/controls.h"
+#include "toolkit/desktop.h"
+
+namespace QtToolkit {
+
+class KeyDownFilter : public QObject {
+ public:
+  KeyDownFilter(Toolkit::TextBox& box, const Toolkit::Desktop& desktop, QObject* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Toolkit::TextBox& box_;
+  const Toolkit::Desktop& desktop_;
+};
+
+}  // namespace QtToolkit

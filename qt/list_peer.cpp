@@ -1,0 +1,45 @@
+#include <QSignalBlocker>
+
+#include "qt/peer_kinds.h"
+#include "qt/text_positions.h"
+
+namespace QtToolkit {
+
+Toolkit::ComboBox& ListPeer::List() const {
+  return *static_cast<Toolkit::ComboBox*>(Row().control);
+}
+
+QWidget* ListPeer::Create(QWidget* parent) {
+  list_ = new QComboBox(parent);
+  for (const std::string& item : List().Items()) list_->addItem(FromUtf8(item));
+  // The caption shown while no base is chosen reads like any other text of the window.
+  QPalette palette = list_->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::PlaceholderText, palette.color(group, QPalette::Text));
+  }
+  list_->setPalette(palette);
+  list_->setPlaceholderText(FromUtf8(List().Text()));
+  list_->setCurrentIndex(List().ListIndex());
+  // activated comes from the user only, and also when the same item is chosen again.
+  QObject::connect(list_, &QComboBox::activated, list_, [this](int index) {
+    if (!Ended()) List().UserChoose(index);
+  });
+  return list_;
+}
+
+void ListPeer::ShowText(const std::string& caption) {
+  if (!list_) return;
+  const QSignalBlocker blocker(list_);
+  list_->setPlaceholderText(FromUtf8(caption));
+  list_->setCurrentIndex(-1);
+}
+
+void ListPeer::ShowListIndex(int index) {
+  if (!list_) return;
+  const QSignalBlocker blocker(list_);
+  // With no choice the list shows its caption again.
+  if (index < 0) list_->setPlaceholderText(FromUtf8(List().Text()));
+  list_->setCurrentIndex(index);
+}
+
+}  // namespace QtToolkit

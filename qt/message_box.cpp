@@ -1,0 +1,44 @@
+#include "qt/message_box.h"
+
+#include <QPushButton>
+
+namespace QtToolkit {
+namespace {
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The icon is the style's 16s: 16 critical, 32 question, 48 warning, 64 information.
+QMessageBox::Icon IconOf(int style) {
+  switch (style & 0x70) {
+    case 16:
+      return QMessageBox::Critical;
+    case 32:
+      return QMessageBox::Question;
+    case Toolkit::kWarning:
+      return QMessageBox::Warning;
+    case Toolkit::kInformation:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const Toolkit::Message& message, QWidget* parent) {
+  const bool withCancel = (message.style & 0x0f) == Toolkit::kOkCancel;
+  auto box = std::make_unique<QMessageBox>(
+      IconOf(message.style), FromView(message.title), FromView(message.prompt),
+      withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
+  box->setObjectName(QStringLiteral("MessageBox"));
+  box->setWindowModality(Qt::ApplicationModal);
+  box->button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+  if (withCancel) box->button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box->setDefaultButton(QMessageBox::Ok);
+  box->setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
+  return box;
+}
+
+}  // namespace QtToolkit

@@ -1,0 +1,36 @@
+#include "qt/qt_desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QWidget>
+
+#include "qt/message_box.h"
+#include "qt/text_positions.h"
+
+namespace QtToolkit {
+
+void QtDesktop::MessageBox(const Toolkit::Message& message) {
+  if (boxes_ == Boxes::Recorded) {
+    recorded_.push_back({std::string(message.prompt), std::string(message.title), message.style});
+    return;
+  }
+  // The box waits inside the handler that shows it.
+  const auto box = MakeMessageBox(message, QApplication::activeWindow());
+  box->exec();
+}
+
+void QtDesktop::ClipboardClear() { QGuiApplication::clipboard()->clear(); }
+
+void QtDesktop::ClipboardSetText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(FromUtf8(text));
+}
+
+std::string QtDesktop::ClipboardGetText() { return ToUtf8(QGuiApplication::clipboard()->text()); }
+
+void QtDesktop::EndProgram() {
+  ended_ = true;
+  for (QWidget* window : QApplication::topLevelWidgets()) window->close();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace QtToolkit

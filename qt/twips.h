@@ -1,0 +1,21 @@
+#pragma once
+
+// Geometry in twips, 15 to a device-independent pixel, so Qt's own scaling serves high-DPI
+// screens.
+
+#include <QRect>
+
+#include "toolkit/form.h"
+
+namespace QtToolkit {
+
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int Pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+inline QRect PixelRect(const Toolkit::Geometry& geometry) {
+  return {Pixels(geometry.left), Pixels(geometry.top), Pixels(geometry.width),
+          Pixels(geometry.height)};
+}
+
+}  // namespace QtToolkit

@@ -1,0 +1,114 @@
+#pragma once
+
+// A window as the logic sees it: its caption, its control table and menus, its Load and
+// Unload events, and whether it is loaded and visible.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/controls.h"
+
+namespace Toolkit {
+
+enum class ControlKind { Button, Frame, TextBox, ComboBox, Label };
+
+// Place and size in twips, relative to the holding frame or to the window's client area.
+struct Geometry {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Look and initial state of a control; combine with |.
+enum Style : unsigned {
+  kPlain = 0,
+  kDisabled = 1u << 0,
+  kInvisible = 1u << 1,
+  kLocked = 1u << 2,
+  kCentred = 1u << 3,
+  kRightAligned = 1u << 4,
+  kLargeFont = 1u << 5,
+  kBordered = 1u << 6,
+  kMultiLine = 1u << 7,
+};
+
+// One row of a window's control table, in the order of the window's definition.
+struct ControlRow {
+  Control* control = nullptr;
+  ControlKind kind = ControlKind::Label;
+  std::string name;
+  std::string frame;    // the frame that holds the control; empty for the window itself
+  std::string caption;  // caption, or initial text of a box or list
+  std::string tooltip;
+  Geometry geometry;
+  unsigned style = kPlain;
+  // What a screen reader announces when neither caption nor tooltip names the control.
+  std::string accessibleName = {};
+};
+
+// One menu entry; a top-level entry has an empty parent.
+struct MenuRow {
+  MenuItem* item = nullptr;
+  std::string name;
+  std::string parent;
+  std::string caption;
+  std::string shortcut;  // "Ctrl+O", or empty
+};
+
+// The toolkit's side of a window.
+class FormPeer {
+ public:
+  virtual ~FormPeer() = default;
+  virtual void ShowWindow() = 0;
+  virtual void HideWindow() = 0;
+};
+
+class Form {
+ public:
+  Form(std::string name, std::string caption, int clientWidth, int clientHeight);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+  const std::string& Caption() const { return caption_; }
+  int ClientWidth() const { return clientWidth_; }
+  int ClientHeight() const { return clientHeight_; }
+
+  // Registers the control table and gives every control its initial caption, text and state.
+  void SetControls(std::vector<ControlRow> controls);
+  const std::vector<ControlRow>& Controls() const { return controls_; }
+  void SetMenus(std::vector<MenuRow> menus);
+  const std::vector<MenuRow>& Menus() const { return menus_; }
+
+  void OnLoad(std::function<void()> handler) { load_ = std::move(handler); }
+  void OnUnload(std::function<void(bool& cancel)> handler) { unload_ = std::move(handler); }
+
+  // Loads the window first if it is not loaded yet (its Load runs once), then makes it visible.
+  void Show();
+  // Makes the window invisible; it stays loaded with all its control state.
+  void Hide();
+  bool Loaded() const { return loaded_; }
+  bool Visible() const { return visible_; }
+
+  // The user closed the window.
+  void UserClose();
+
+  void Attach(FormPeer* peer) { peer_ = peer; }
+
+ private:
+  std::string name_;
+  std::string caption_;
+  int clientWidth_;
+  int clientHeight_;
+  std::vector<ControlRow> controls_;
+  std::vector<MenuRow> menus_;
+  std::function<void()> load_;
+  std::function<void(bool&)> unload_;
+  bool loaded_ = false;
+  bool visible_ = false;
+  FormPeer* peer_ = nullptr;
+};
+
+}  // namespace Toolkit
