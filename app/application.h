@@ -4,9 +4,9 @@
 // "Режим" menu's switches. It knows only the toolkit contract, so it runs on the test double too.
 
 #include "extended/cool.h"
+#include "simple/radixel.h"
 #include "toolkit/desktop.h"
 #include "toolkit/modes.h"
-#include "simple/radixel.h"
 
 class Application : public Toolkit::Modes {
  public:

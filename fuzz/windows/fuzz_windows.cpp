@@ -7,9 +7,9 @@
 #include <exception>
 #include <vector>
 
+#include "app/application.h"
 #include "fuzz/windows/event_source.h"
 #include "fuzz/windows/invariants.h"
-#include "app/application.h"
 #include "tests/support/desktop_double.h"
 
 namespace {

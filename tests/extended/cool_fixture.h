@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "extended/cool.h"
 #include "app/application.h"
+#include "extended/cool.h"
 #include "tests/support/desktop_double.h"
 
 using Controls = std::initializer_list<const Toolkit::Control*>;
