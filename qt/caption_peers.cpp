@@ -1,6 +1,6 @@
+#include "qt/caption_peers.h"
 #include "qt/fonts.h"
-#include "qt/peer_kinds.h"
-#include "qt/text_positions.h"
+#include "qt/utf8.h"
 
 namespace QtToolkit {
 namespace {

@@ -1,8 +1,10 @@
 #include "qt/control_peers.h"
 
-#include "qt/peer_kinds.h"
-#include "qt/text_positions.h"
+#include "qt/caption_peers.h"
+#include "qt/list_peer.h"
+#include "qt/text_box_peers.h"
 #include "qt/twips.h"
+#include "qt/utf8.h"
 
 namespace QtToolkit {
 

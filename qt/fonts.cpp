@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "qt/text_positions.h"
 #include "qt/twips.h"
+#include "qt/utf8.h"
 
 namespace QtToolkit {
 namespace {

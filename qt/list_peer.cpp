@@ -1,7 +1,7 @@
 #include <QSignalBlocker>
 
-#include "qt/peer_kinds.h"
-#include "qt/text_positions.h"
+#include "qt/list_peer.h"
+#include "qt/utf8.h"
 
 namespace QtToolkit {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "qt/text_positions.h"
+#include "qt/utf8.h"
 
 namespace QtToolkit {
 

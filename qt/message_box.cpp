@@ -2,12 +2,10 @@
 
 #include <QPushButton>
 
+#include "qt/utf8.h"
+
 namespace QtToolkit {
 namespace {
-
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The icon is the style's 16s: 16 critical, 32 question, 48 warning, 64 information.
 QMessageBox::Icon IconOf(int style) {
@@ -30,7 +28,7 @@ QMessageBox::Icon IconOf(int style) {
 std::unique_ptr<QMessageBox> MakeMessageBox(const Toolkit::Message& message, QWidget* parent) {
   const bool withCancel = (message.style & 0x0f) == Toolkit::kOkCancel;
   auto box = std::make_unique<QMessageBox>(
-      IconOf(message.style), FromView(message.title), FromView(message.prompt),
+      IconOf(message.style), FromUtf8(message.title), FromUtf8(message.prompt),
       withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
   box->setObjectName(QStringLiteral("MessageBox"));
   box->setWindowModality(Qt::ApplicationModal);

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "qt/message_box.h"
-#include "qt/text_positions.h"
+#include "qt/utf8.h"
 
 namespace QtToolkit {
 

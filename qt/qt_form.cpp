@@ -8,8 +8,8 @@
 #include <map>
 
 #include "qt/fonts.h"
-#include "qt/text_positions.h"
 #include "qt/twips.h"
+#include "qt/utf8.h"
 
 namespace QtToolkit {
 

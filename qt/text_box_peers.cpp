@@ -6,8 +6,9 @@
 
 #include "qt/caret_line_edit.h"
 #include "qt/key_down_filter.h"
-#include "qt/peer_kinds.h"
+#include "qt/text_box_peers.h"
 #include "qt/text_positions.h"
+#include "qt/utf8.h"
 
 namespace QtToolkit {
 

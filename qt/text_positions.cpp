@@ -4,12 +4,6 @@
 
 namespace QtToolkit {
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToUtf8(const QString& text) { return text.toStdString(); }
-
 int Utf16Position(const QString& text, std::size_t characters) {
   qsizetype at = 0;
   for (std::size_t counted = 0; counted < characters && at < text.size(); ++counted) {

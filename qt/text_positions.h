@@ -4,12 +4,8 @@
 
 #include <QString>
 #include <cstddef>
-#include <string>
 
 namespace QtToolkit {
-
-QString FromUtf8(const std::string& text);
-std::string ToUtf8(const QString& text);
 
 // The UTF-16 position after that many characters, at most the end of the text.
 int Utf16Position(const QString& text, std::size_t characters);

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "qt/text_positions.h"
+#include "qt/utf8.h"
 #include "tests/hardening/clipboard_texts.h"
 #include "tests/shell/program.h"
 #include "tests/shell/widget_actions.h"

@@ -1,0 +1,50 @@
+#pragma once
+
+// The peers of the controls that show a caption: buttons, labels and frames.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "qt/control_peers.h"
+#include "toolkit/controls.h"
+
+namespace QtToolkit {
+
+class ButtonPeer : public WidgetPeer {
+ public:
+  using WidgetPeer::WidgetPeer;
+  void ShowText(const std::string& caption) override;
+
+ protected:
+  QWidget* Create(QWidget* parent) override;
+
+ private:
+  QPointer<QPushButton> button_;
+};
+
+class LabelPeer : public WidgetPeer {
+ public:
+  using WidgetPeer::WidgetPeer;
+  void ShowText(const std::string& caption) override;
+
+ protected:
+  QWidget* Create(QWidget* parent) override;
+
+ private:
+  QPointer<QLabel> label_;
+};
+
+class FramePeer : public WidgetPeer {
+ public:
+  using WidgetPeer::WidgetPeer;
+  void ShowText(const std::string& caption) override;
+
+ protected:
+  QWidget* Create(QWidget* parent) override;
+
+ private:
+  QPointer<QGroupBox> frame_;
+};
+
+}  // namespace QtToolkit

@@ -1,0 +1,26 @@
+#pragma once
+
+// The peer of a drop-down list.
+
+#include <QComboBox>
+
+#include "qt/control_peers.h"
+#include "toolkit/controls.h"
+
+namespace QtToolkit {
+
+class ListPeer : public WidgetPeer {
+ public:
+  using WidgetPeer::WidgetPeer;
+  void ShowText(const std::string& caption) override;
+  void ShowListIndex(int index) override;
+
+ protected:
+  QWidget* Create(QWidget* parent) override;
+
+ private:
+  Toolkit::ComboBox& List() const;
+  QPointer<QComboBox> list_;
+};
+
+}  // namespace QtToolkit

@@ -1,0 +1,47 @@
+#pragma once
+
+// The peers of the text boxes: one line, or several lines for the equation line.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "qt/control_peers.h"
+#include "toolkit/controls.h"
+
+namespace QtToolkit {
+
+class LineEditPeer : public WidgetPeer {
+ public:
+  using WidgetPeer::WidgetPeer;
+  void ShowText(const std::string& text) override;
+  void ShowLocked(bool locked) override;
+  void ShowCaret(std::size_t characters) override;
+
+ protected:
+  QWidget* Create(QWidget* parent) override;
+
+ private:
+  Toolkit::TextBox& Box() const;
+  void Edited();
+  void CaretMoved();
+  QPointer<QLineEdit> edit_;
+};
+
+class MultiLinePeer : public WidgetPeer {
+ public:
+  using WidgetPeer::WidgetPeer;
+  void ShowText(const std::string& text) override;
+  void ShowLocked(bool locked) override;
+  void ShowCaret(std::size_t characters) override;
+
+ protected:
+  QWidget* Create(QWidget* parent) override;
+
+ private:
+  Toolkit::TextBox& Box() const;
+  void Edited();
+  void CaretMoved();
+  QPointer<QPlainTextEdit> edit_;
+};
+
+}  // namespace QtToolkit

@@ -1,0 +1,17 @@
+#pragma once
+
+// The logic keeps its texts in UTF-8; Qt keeps them in UTF-16.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace QtToolkit {
+
+inline QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string ToUtf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace QtToolkit
