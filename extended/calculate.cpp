@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/failures.h"
 #include "engine/radix.h"
 #include "extended/cool.h"
 #include "input/messages.h"

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/failures.h"
 #include "engine/radix.h"
 #include "input/failure_message.h"
 #include "input/messages.h"
