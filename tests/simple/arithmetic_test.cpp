@@ -131,8 +131,8 @@ TEST_F(Arithmetic, TheDivisionTrapKeepsTheLastResultAndSign) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ShowASumAndEmptyTheNumbers();
-    window.Combo3.UserChoose(row.baseA - 2);
-    window.Combo5.UserChoose(row.baseB - 2);
+    Choose(window.Combo3, row.baseA);
+    Choose(window.Combo5, row.baseB);
     Type(window.Text3, row.a);
     Type(window.Text5, row.b);
     Press(Op::Divide);
@@ -174,7 +174,7 @@ TEST_F(Arithmetic, EngineFailuresShowTheirMessageAndChangeNothing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ShowASumAndEmptyTheNumbers();
-    window.Combo3.UserChoose(row.baseA - 2);
+    Choose(window.Combo3, row.baseA);
     Type(window.Text3, row.a);
     if (row.a.empty()) TypeKey(window.Text3, 8);
     Type(window.Text5, row.b);
