@@ -1,8 +1,9 @@
+#include "engine/decimal_reading.h"
+
 #include <string>
 
 #include "engine/decimal_scan.h"
-#include "engine/number_rules.h"
-#include "engine/radix.h"
+#include "engine/failures.h"
 
 namespace Functions {
 namespace {

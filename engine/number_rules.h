@@ -3,7 +3,6 @@
 // The rules of number text shared by the engine and the input discipline.
 
 #include <string>
-#include <string_view>
 
 namespace Functions {
 
@@ -16,12 +15,6 @@ char DigitCharacter(int value);
 
 // The 15-significant-digit decimal form with a comma, whatever the locale; 31.5 gives "31,5".
 std::string DecimalTextForm(double value);
-
-// Reads a whole decimal text ("-12,5"); throws InvalidNumberFailure for anything else.
-double ReadStrictDecimal(std::string_view text);
-
-// Reads the number at the start of a text, never failing; "12,5" gives 12.
-double ReadLeadingNumber(std::string_view text);
 
 // Drops the fraction toward zero; Truncate(-2.7) is -2.
 double Truncate(double value);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
+#include "engine/decimal_reading.h"
+#include "engine/failures.h"
 #include "engine/number_rules.h"
 #include "engine/utf8.h"
 

@@ -4,18 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/failures.h"
 #include "engine/radix.h"
 #include "extended/cool.h"
 #include "input/messages.h"
 
 namespace Functions {
 namespace {
-
-// The running result with its sign decided on the value itself, also below 1 in magnitude.
-std::string SignedText(double value, int base) {
-  std::string digits = FromDecimal(std::fabs(value), base);
-  return value < 0 ? "-" + digits : digits;
-}
 
 double Apply(const std::string& pending, double left, double right) {
   if (pending == "+") return left + right;
@@ -30,7 +25,7 @@ double Apply(const std::string& pending, double left, double right) {
 std::optional<std::string> Divide(Toolkit::Desktop& desktop, double left, double right, int base) {
   if (right != 0) {
     try {
-      return SignedText(std::floor(left / right), base);
+      return FromDecimal(std::floor(left / right), base);
     } catch (const EngineFailure&) {
     }
   }
@@ -49,7 +44,7 @@ std::optional<std::string> NextRunningResult(Cool& cool, int inputBase, int resu
   const double running = ToDecimal(cool.Text4.Text(), std::stoi(cool.SS.Caption()));
   const std::string& pending = cool.T.Caption();
   if (pending == "/") return Divide(cool.Desktop(), running, operand, resultBase);
-  return SignedText(Apply(pending, running, operand), resultBase);
+  return FromDecimal(Apply(pending, running, operand), resultBase);
 }
 
 }  // namespace

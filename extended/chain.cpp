@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/radix.h"
+#include "engine/failures.h"
 #include "extended/calculate.h"
 #include "extended/cool.h"
 #include "input/failure_message.h"

@@ -1,7 +1,6 @@
 #include "extended/cool.h"
 
-#include <string>
-#include <vector>
+#include "input/base_lists.h"
 
 using Toolkit::ControlKind;
 using Toolkit::kBordered;
@@ -21,19 +20,12 @@ constexpr ControlKind kBox = ControlKind::TextBox;
 constexpr ControlKind kList = ControlKind::ComboBox;
 constexpr ControlKind kLabel = ControlKind::Label;
 
-// Every base list offers the bases 2 to 16, so a chosen base is the list index plus 2.
-std::vector<std::string> BaseItems() {
-  std::vector<std::string> items;
-  for (int base = 2; base <= 16; ++base) items.push_back(std::to_string(base));
-  return items;
-}
-
 }  // namespace
 
 Cool::Cool(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
     : desktop_(desktop), modes_(modes), window_("Cool", "Расширенный калькулятор", 7365, 8265) {
-  Combo3.SetItems(BaseItems());
-  Combo4.SetItems(BaseItems());
+  Combo3.SetItems(BaseLists::Items());
+  Combo4.SetItems(BaseLists::Items());
   // The order is the window's definition order and the stacking order: the six keys of the
   // window that lie over Frame2 come before it in the list but are drawn in front of it.
   window_.SetControls({
@@ -112,14 +104,14 @@ Cool::Cool(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
        kList,
        "Combo3",
        "Frame2",
-       "Из СС",
+       BaseLists::kSourceCaption,
        "Система счисления исходного числа",
        {3600, 960, 1335, 315}},
       {&Combo4,
        kList,
        "Combo4",
        "Frame2",
-       "В СС",
+       BaseLists::kTargetCaption,
        "Система счисления  конечного результата",
        {3600, 1560, 1335, 315}},
       {&Text3, kBox, "Text3", "Frame2", "0", "Исходное число", {720, 960, 2655, 375}, kLocked},

@@ -1,5 +1,6 @@
 #include "engine/utf8.h"
 #include "extended/cool.h"
+#include "input/base_lists.h"
 
 // None of these commands cleans the input box or checks it against the input base.
 
@@ -26,8 +27,8 @@ void Cool::Command28_Click() { Text3.SetText(""); }
 void Cool::Command7_Click() {
   Text3.SetText("0");
   Text4.SetText("");
-  Combo3.SetText("Из СС");
-  Combo4.SetText("В СС");
+  Combo3.SetText(BaseLists::kSourceCaption);
+  Combo4.SetText(BaseLists::kTargetCaption);
   T.SetCaption("");
   Ans.SetText("");
   for (Toolkit::Button* key : {&Command2, &Command4, &Command5, &Command6}) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/radix.h"
+#include "engine/failures.h"
 #include "input/messages.h"
 
 namespace Messages {

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/failures.h"
 #include "engine/radix.h"
 #include "input/failure_message.h"
 #include "input/messages.h"
@@ -53,13 +54,6 @@ std::optional<std::string> Quotient(const Operands& operands) {
   }
 }
 
-// "-" gives the engine the magnitude and writes the sign itself.
-std::string Difference(const Operands& operands) {
-  const double difference = operands.a - operands.b;
-  std::string text = Functions::FromDecimal(std::fabs(difference), operands.resultBase);
-  return difference < 0 ? "-" + text : text;
-}
-
 // Writes the result with `write`; Text4 and Label8 change only once the text is complete.
 template <typename Write>
 void Compute(Toolkit::Desktop& desktop, Radixel& window, const char* sign, Write write) {
@@ -84,7 +78,11 @@ void Radixel::Command4_Click() {
   });
 }
 
-void Radixel::Command2_Click() { Compute(desktop_, *this, "-", Difference); }
+void Radixel::Command2_Click() {
+  Compute(desktop_, *this, "-", [](const Operands& operands) {
+    return Functions::FromDecimal(operands.a - operands.b, operands.resultBase);
+  });
+}
 
 void Radixel::Command6_Click() {
   Compute(desktop_, *this, "*", [](const Operands& operands) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/failures.h"
 #include "engine/radix.h"
 #include "input/failure_message.h"
 #include "input/messages.h"

@@ -1,4 +1,4 @@
-#include "simple/captions.h"
+#include "input/base_lists.h"
 #include "simple/radixel.h"
 
 // The clears give a frame its start-up look; the hidden labels and the memory stay as they are.
@@ -6,17 +6,17 @@
 void Radixel::Command3_Click() {
   Text1.SetText("0");
   Text2.SetText("");
-  Combo1.SetText(SimpleCaptions::kSourceBase);
-  Combo2.SetText(SimpleCaptions::kTargetBase);
+  Combo1.SetText(BaseLists::kSourceCaption);
+  Combo2.SetText(BaseLists::kTargetCaption);
 }
 
 void Radixel::Command7_Click() {
   Text3.SetText("0");
   Text4.SetText("");
   Text5.SetText("0");
-  Combo3.SetText(SimpleCaptions::kSourceBase);
-  Combo4.SetText(SimpleCaptions::kTargetBase);
-  Combo5.SetText(SimpleCaptions::kSourceBase);
+  Combo3.SetText(BaseLists::kSourceCaption);
+  Combo4.SetText(BaseLists::kTargetCaption);
+  Combo5.SetText(BaseLists::kSourceCaption);
   Label8.SetCaption("");
 }
 

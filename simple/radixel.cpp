@@ -1,33 +1,23 @@
 #include "simple/radixel.h"
 
-#include <string>
-#include <vector>
-
+#include "input/base_lists.h"
 #include "input/input.h"
-#include "simple/captions.h"
 
 using Toolkit::ControlKind;
 using Toolkit::ControlRow;
 
 namespace {
 
-// Every base list offers the bases 2 to 16, so a chosen base is the list index plus 2.
-std::vector<std::string> BaseItems() {
-  std::vector<std::string> items;
-  for (int base = 2; base <= 16; ++base) items.push_back(std::to_string(base));
-  return items;
-}
-
 constexpr unsigned kStateLabel = Toolkit::kInvisible | Toolkit::kCentred | Toolkit::kLargeFont;
-constexpr const char* kSource = SimpleCaptions::kSourceBase;
-constexpr const char* kTarget = SimpleCaptions::kTargetBase;
+constexpr const char* kSource = BaseLists::kSourceCaption;
+constexpr const char* kTarget = BaseLists::kTargetCaption;
 
 }  // namespace
 
 Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
     : desktop_(desktop), modes_(modes), window_("Radixel", "Обычный калькулятор", 6735, 6210) {
   for (Toolkit::ComboBox* list : {&Combo5, &Combo4, &Combo3, &Combo1, &Combo2})
-    list->SetItems(BaseItems());
+    list->SetItems(BaseLists::Items());
 
   using enum ControlKind;
   // clang-format off

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/decimal_reading.h"
+#include "engine/failures.h"
 #include "engine/number_rules.h"
 #include "engine/radix.h"
 #include "tests/engine/written_form.h"

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/decimal_reading.h"
+#include "engine/failures.h"
 #include "engine/number_rules.h"
 #include "engine/radix.h"
 

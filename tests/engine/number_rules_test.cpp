@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/radix.h"
+#include "engine/decimal_reading.h"
 #include "tests/engine/engine_tables.h"
 
 namespace {

@@ -173,7 +173,7 @@ TEST_F(ChainTest, EqualsAfterTheEndChangesNothing) {
   EXPECT_EQ(StateOf(cool.Window()), before);
 
   // Even with both lists cleared of a choice, the ended chain is named first.
-  cool.Combo3.SetText("Из СС");
+  cool.Combo3.SetText(BaseLists::kSourceCaption);
   Press("=");
   EXPECT_EQ(desktop.TakeMessages(), std::vector{kClearFirst});
 }
@@ -201,7 +201,7 @@ TEST_F(ChainTest, MissingBaseRefusesAndChangesNothing) {
     SCOPED_TRACE(row.name);
     cool.Combo3.UserChoose(8);
     Press("_");
-    if (row.inputIndex < 0) cool.Combo3.SetText("Из СС");
+    if (row.inputIndex < 0) cool.Combo3.SetText(BaseLists::kSourceCaption);
     if (row.resultIndex >= 0) cool.Combo4.UserChoose(row.resultIndex);
     const std::vector<ControlState> before = StateOf(cool.Window());
     for (const auto& command : commands) {

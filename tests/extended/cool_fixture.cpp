@@ -58,8 +58,8 @@ CoolTest::CoolTest() {
 }
 
 void CoolTest::ChooseBases(int inputBase, int resultBase) {
-  cool.Combo3.UserChoose(inputBase - 2);
-  cool.Combo4.UserChoose(resultBase - 2);
+  cool.Combo3.UserChoose(BaseLists::IndexOf(inputBase));
+  cool.Combo4.UserChoose(BaseLists::IndexOf(resultBase));
 }
 
 namespace {

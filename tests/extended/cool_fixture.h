@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "extended/cool.h"
+#include "input/base_lists.h"
 #include "tests/support/desktop_double.h"
 
 using Controls = std::initializer_list<const Toolkit::Control*>;

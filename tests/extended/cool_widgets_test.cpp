@@ -8,42 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/application.h"
-#include "qt/qt_desktop.h"
-#include "qt/qt_form.h"
+#include "input/base_lists.h"
+#include "tests/support/qt_program.h"
 
 namespace {
 
-// The program with both windows bound to Qt, switched to the extended window.
-struct Program {
-  Program() {
-    application.Start();
-    application.SwitchToExtended();
-  }
-
-  template <typename Widget>
-  Widget* Find(const char* name) const {
-    return extended.Window()->findChild<Widget*>(QString::fromLatin1(name));
-  }
-
-  QtToolkit::QtDesktop desktop{QtToolkit::QtDesktop::Boxes::Recorded};
-  Application application{desktop};
-  QtToolkit::QtForm simple{application.Simple().Window(), desktop};
-  QtToolkit::QtForm extended{application.Extended().Window(), desktop};
-};
-
-// Chooses a list item with the keyboard, as a user does: Home for the first, then Down.
-void ChooseWithKeys(QComboBox* list, int index) {
-  QTest::keyClick(list, Qt::Key_Home);
-  for (int step = 0; step < index; ++step) QTest::keyClick(list, Qt::Key_Down);
-}
-
-void ClickAll(const Program& program, std::initializer_list<const char*> names) {
-  for (const char* name : names) {
-    QPushButton* button = program.Find<QPushButton>(name);
-    QVERIFY2(button != nullptr, name);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
+void ClickAll(const QtProgram& program, std::initializer_list<const char*> names) {
+  for (const char* name : names) Click(program.extended, name);
 }
 
 }  // namespace
@@ -53,28 +24,29 @@ class CoolWidgetsTest : public QObject {
 
  private slots:
   void digitKeysFollowTheInputBase() {
-    Program program;
-    QPushButton* one = program.Find<QPushButton>("Command3");
-    QPushButton* two = program.Find<QPushButton>("Command10");
-    QPushButton* letterA = program.Find<QPushButton>("Command19");
-    QPushButton* letterF = program.Find<QPushButton>("Command24");
+    QtProgram program;
+    program.application.SwitchToExtended();
+    QPushButton* one = Find<QPushButton>(program.extended, "Command3");
+    QPushButton* two = Find<QPushButton>(program.extended, "Command10");
+    QPushButton* letterA = Find<QPushButton>(program.extended, "Command19");
+    QPushButton* letterF = Find<QPushButton>(program.extended, "Command24");
     QVERIFY(one && two && letterA && letterF);
     QVERIFY(!one->isEnabled());
     QVERIFY(!letterF->isEnabled());
 
-    auto* inputBase = program.Find<QComboBox>("Combo3");
+    auto* inputBase = Find<QComboBox>(program.extended, "Combo3");
     QVERIFY(inputBase);
-    ChooseWithKeys(inputBase, 0);  // base 2
+    Choose(program.extended, "Combo3", 0);  // base 2
     QVERIFY(one->isEnabled());
     QVERIFY(!two->isEnabled());
-    ChooseWithKeys(inputBase, 14);  // base 16
+    Choose(program.extended, "Combo3", 14);  // base 16
     QVERIFY(letterF->isEnabled());
-    ChooseWithKeys(inputBase, 8);  // base 10
+    Choose(program.extended, "Combo3", 8);  // base 10
     QVERIFY(two->isEnabled());
     QVERIFY(!letterA->isEnabled());
 
     // A disabled key takes no click.
-    auto* operand = program.Find<QLineEdit>("Text3");
+    auto* operand = Find<QLineEdit>(program.extended, "Text3");
     QVERIFY(operand);
     QTest::mouseClick(letterA, Qt::LeftButton);
     QCOMPARE(operand->text(), QStringLiteral("0"));
@@ -82,10 +54,11 @@ class CoolWidgetsTest : public QObject {
   }
 
   void typingTogglesTheSign() {
-    Program program;
-    auto* operand = program.Find<QLineEdit>("Text3");
+    QtProgram program;
+    program.application.SwitchToExtended();
+    auto* operand = Find<QLineEdit>(program.extended, "Text3");
     QVERIFY(operand);
-    ChooseWithKeys(program.Find<QComboBox>("Combo3"), 8);
+    Choose(program.extended, "Combo3", 8);
     operand->setFocus();
     QTest::keyClicks(operand, QStringLiteral("12"));
     QCOMPARE(operand->text(), QStringLiteral("12"));
@@ -98,32 +71,33 @@ class CoolWidgetsTest : public QObject {
   }
 
   void shortChainShowsInTheWidgets() {
-    Program program;
-    ChooseWithKeys(program.Find<QComboBox>("Combo3"), 8);  // input base 10
-    ChooseWithKeys(program.Find<QComboBox>("Combo4"), 0);  // result base 2
+    QtProgram program;
+    program.application.SwitchToExtended();
+    Choose(program.extended, "Combo3", 8);  // input base 10
+    Choose(program.extended, "Combo4", 0);  // result base 2
     ClickAll(program, {"Command3", "Command10", "Command4", "Command13", "Command1"});
 
-    auto* line = program.Find<QPlainTextEdit>("Ans");
-    auto* running = program.Find<QLineEdit>("Text4");
+    auto* line = Find<QPlainTextEdit>(program.extended, "Ans");
+    auto* running = Find<QLineEdit>(program.extended, "Text4");
     QVERIFY(line && running);
     QCOMPARE(line->toPlainText(), QStringLiteral("12[10]+5[10]=10001[2]"));
     QCOMPARE(running->text(), QStringLiteral("10001"));
     QVERIFY(!running->isEnabled());
-    QVERIFY(!program.Find<QPushButton>("Command4")->isEnabled());
-    QVERIFY(!program.Find<QComboBox>("Combo3")->isEnabled());
+    QVERIFY(!Find<QPushButton>(program.extended, "Command4")->isEnabled());
+    QVERIFY(!Find<QComboBox>(program.extended, "Combo3")->isEnabled());
 
     // "Очистить" shows the lists' captions again, and a new chain starts on them.
     ClickAll(program, {"Command7"});
-    auto* inputBase = program.Find<QComboBox>("Combo3");
-    auto* resultBase = program.Find<QComboBox>("Combo4");
+    auto* inputBase = Find<QComboBox>(program.extended, "Combo3");
+    auto* resultBase = Find<QComboBox>(program.extended, "Combo4");
     QVERIFY(inputBase->isEnabled() && resultBase->isEnabled());
     QCOMPARE(inputBase->currentIndex(), -1);
-    QCOMPARE(inputBase->placeholderText(), QStringLiteral("Из СС"));
-    QCOMPARE(resultBase->placeholderText(), QStringLiteral("В СС"));
+    QCOMPARE(inputBase->placeholderText(), QString::fromUtf8(BaseLists::kSourceCaption));
+    QCOMPARE(resultBase->placeholderText(), QString::fromUtf8(BaseLists::kTargetCaption));
     QCOMPARE(line->toPlainText(), QString());
     QCOMPARE(running->text(), QString());
-    ChooseWithKeys(inputBase, 8);
-    ChooseWithKeys(resultBase, 8);
+    Choose(program.extended, "Combo3", 8);
+    Choose(program.extended, "Combo4", 8);
     ClickAll(program, {"Command12", "Command1"});
     QCOMPARE(line->toPlainText(), QStringLiteral("4[10]=4[10]"));
     QVERIFY(program.desktop.Recorded().empty());

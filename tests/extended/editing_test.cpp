@@ -65,9 +65,9 @@ TEST_F(EditingTest, ClearAfterTheEndOpensANewChain) {
   EXPECT_EQ(cool.T.Caption(), "");
   EXPECT_EQ(cool.Ans.Text(), "");
   EXPECT_EQ(cool.Combo3.ListIndex(), -1);
-  EXPECT_EQ(cool.Combo3.Text(), "Из СС");
+  EXPECT_EQ(cool.Combo3.Text(), BaseLists::kSourceCaption);
   EXPECT_EQ(cool.Combo4.ListIndex(), -1);
-  EXPECT_EQ(cool.Combo4.Text(), "В СС");
+  EXPECT_EQ(cool.Combo4.Text(), BaseLists::kTargetCaption);
   for (const Toolkit::Control* control : Controls{&cool.Command2, &cool.Command4, &cool.Command5,
                                                   &cool.Command6, &cool.Combo3, &cool.Combo4}) {
     EXPECT_TRUE(control->Enabled());

@@ -21,9 +21,9 @@ void ExpectKeypadFor(Cool& cool, int base) {
 TEST_F(KeypadTest, EveryAcceptedBaseEnablesExactlyItsDigits) {
   // Up and down again, so that a key enabled for a larger base is disabled for a smaller one.
   for (int base : {2, 16, 10, 3, 11, 15, 12, 8}) {
-    cool.Combo3.UserChoose(base - 2);
+    cool.Combo3.UserChoose(BaseLists::IndexOf(base));
     ExpectKeypadFor(cool, base);
-    EXPECT_EQ(cool.lab.Caption(), std::to_string(base - 2));
+    EXPECT_EQ(cool.lab.Caption(), std::to_string(BaseLists::IndexOf(base)));
   }
   EXPECT_TRUE(desktop.Messages().empty());
 }

@@ -12,30 +12,25 @@
 
 #include "qt/utf8.h"
 #include "tests/hardening/clipboard_texts.h"
-#include "tests/shell/program.h"
-#include "tests/shell/widget_actions.h"
+#include "tests/support/qt_program.h"
 
 namespace {
-
-void Click(Program& program, const char* name) {
-  QTest::mouseClick(Find<QPushButton>(program.extended, name), Qt::LeftButton);
-}
 
 void RecallTypeAndCompute(benchmark::State& state, const ClipboardText& text) {
   for (auto _ : state) {
     state.PauseTiming();
-    Program program;
+    QtProgram program;
     program.application.SwitchToExtended();
-    ChooseItem(Find<QComboBox>(program.extended, "Combo3"), 14);
-    ChooseItem(Find<QComboBox>(program.extended, "Combo4"), 0);
+    Choose(program.extended, "Combo3", 14);
+    Choose(program.extended, "Combo4", 0);
     QApplication::clipboard()->setText(QtToolkit::FromUtf8(text.text));
     state.ResumeTiming();
 
-    Click(program, "Command26");
+    Click(program.extended, "Command26");
     QTest::keyClick(Find<QLineEdit>(program.extended, "Text3"), Qt::Key_5);
-    Click(program, "Command4");
-    Click(program, "Command26");
-    Click(program, "Command1");
+    Click(program.extended, "Command4");
+    Click(program.extended, "Command26");
+    Click(program.extended, "Command1");
     QApplication::processEvents();
     benchmark::DoNotOptimize(program.application.Extended().Text4.Text());
   }

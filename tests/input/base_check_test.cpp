@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "input/base_lists.h"
 #include "input/input.h"
 #include "input/messages.h"
 #include "tests/support/desktop_double.h"
@@ -38,16 +39,14 @@ TEST(FitsBase, EveryCharacterMustBeADigitOfTheBase) {
 class BaseChoice : public ::testing::Test {
  protected:
   BaseChoice() {
-    std::vector<std::string> items;
-    for (int base = 2; base <= 16; ++base) items.push_back(std::to_string(base));
-    list.SetItems(items);
+    list.SetItems(BaseLists::Items());
     box.SetText("0");
     accepted.SetCaption("0");
     list.OnClick(
         [this] { results.push_back(Functions::CheckBaseChoice(desktop, list, box, accepted)); });
   }
 
-  void Choose(int base) { list.UserChoose(base - 2); }
+  void Choose(int base) { list.UserChoose(BaseLists::IndexOf(base)); }
   std::vector<ShownMessage> Refusals(std::size_t count) {
     return std::vector<ShownMessage>(count, Shown(Messages::kWrongBase));
   }
@@ -111,7 +110,7 @@ TEST_F(BaseChoice, ChoosingTheBaseTheLabelHoldsShowsTheMessageOnce) {
 
 TEST_F(BaseChoice, AfterTheListLostItsChoiceTheLabelStillDecides) {
   Choose(16);
-  list.SetText("Из СС");  // what a clear does
+  list.SetText(BaseLists::kSourceCaption);  // what a clear does
   box.SetText("F");
   Choose(10);
   EXPECT_EQ(desktop.Messages(), Refusals(1));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input/base_lists.h"
 #include "input/input.h"
 #include "tests/support/desktop_double.h"
 
@@ -15,9 +16,7 @@ void KeyDownOnAMegabyte(benchmark::State& state) {
   Toolkit::TextBox box;
   Toolkit::ComboBox list;
   Toolkit::Label comma;
-  std::vector<std::string> items;
-  for (int base = 2; base <= 16; ++base) items.push_back(std::to_string(base));
-  list.SetItems(items);
+  list.SetItems(BaseLists::Items());
   list.SetListIndex(8);
   const Functions::NumberBox number{box, list, comma};
   for (auto _ : state) {

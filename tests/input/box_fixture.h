@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "input/base_lists.h"
 #include "input/input.h"
 #include "tests/support/desktop_double.h"
 
@@ -12,9 +13,7 @@ enum class BoxKind { Simple, Operand };
 
 struct NumberBoxFixture {
   explicit NumberBoxFixture(BoxKind kind) {
-    std::vector<std::string> items;
-    for (int base = 2; base <= 16; ++base) items.push_back(std::to_string(base));
-    list.SetItems(items);
+    list.SetItems(BaseLists::Items());
     box.SetText("0");
     comma.SetCaption("0");
     box.SetLocked(kind == BoxKind::Operand);
@@ -26,7 +25,7 @@ struct NumberBoxFixture {
     });
   }
 
-  void Choose(int base) { list.SetListIndex(base - 2); }
+  void Choose(int base) { list.SetListIndex(BaseLists::IndexOf(base)); }
   void Set(std::string text, std::size_t caret) {
     box.SetText(std::move(text));
     box.SetSelStart(caret);

@@ -4,12 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,12 +17,12 @@
 #include <QTimer>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 
 #include "qt/message_box.h"
 #include "qt/translations.h"
-#include "tests/shell/program.h"
 #include "tests/shell/small_form.h"
-#include "tests/shell/widget_actions.h"
+#include "tests/support/qt_program.h"
 
 namespace {
 
@@ -40,10 +40,6 @@ void PasteFromContextMenu(QLineEdit* edit) {
 void PressShortcut(const QtToolkit::QtForm& form, Qt::Key key) {
   QWidget* focused = form.Window()->focusWidget();
   QTest::keyClick(focused ? focused : form.Window(), key, Qt::ControlModifier);
-}
-
-QAction* MenuBarEntry(const QtToolkit::QtForm& form, const char* name) {
-  return form.Window()->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
 }
 
 constexpr const char* kKeypad[] = {"Command3",  "Command10", "Command11", "Command12", "Command13",
@@ -137,7 +133,7 @@ void BindingTest::aLockedBoxWithTheFocusShowsItsCaret() {
 // included; clicking into it moves the caret and leaves it exactly as the logic wrote it.
 void BindingTest::movingTheCaretInTheEquationLineKeepsItsText() {
   using namespace std::string_literals;
-  Program program;
+  QtProgram program;
   program.application.SwitchToExtended();
   Toolkit::TextBox& ans = program.application.Extended().Ans;
   const std::string line = "1\0F\r\n2[16]+"s;
@@ -200,9 +196,9 @@ void BindingTest::keyDownGetsWindowsKeyCodes() {
 // Text that arrives without a key-down is not filtered: the box takes it while unlocked and
 // refuses it while the last key locked it.
 void BindingTest::pasteIsTakenOrRefusedByLocked() {
-  Program program;
+  QtProgram program;
   Radixel& simple = program.application.Simple();
-  ChooseItem(Find<QComboBox>(program.simple, "Combo1"), 8);  // base 10
+  Choose(program.simple, "Combo1", 8);  // base 10
   auto* edit = Find<QLineEdit>(program.simple, "Text1");
   QGuiApplication::clipboard()->setText(QStringLiteral("34"));
 
@@ -221,13 +217,13 @@ void BindingTest::pasteIsTakenOrRefusedByLocked() {
 }
 
 void BindingTest::shortcutsSwitchOnlyToTheOtherWindow() {
-  Program program;
+  QtProgram program;
   QVERIFY(QTest::qWaitForWindowActive(program.simple.Window()));
   // The number box has the focus; its key filter does not see the shortcuts.
   auto* number = Find<QLineEdit>(program.simple, "Text1");
   QCOMPARE(QApplication::focusWidget(), number);
   PressShortcut(program.simple, Qt::Key_O);
-  MenuBarEntry(program.simple, "help")->trigger();
+  Find<QAction>(program.simple, "help")->trigger();
   QVERIFY(program.simple.Window()->isVisible());
   QVERIFY(program.extended.Window() == nullptr);
 
@@ -237,7 +233,7 @@ void BindingTest::shortcutsSwitchOnlyToTheOtherWindow() {
 
   QVERIFY(QTest::qWaitForWindowActive(program.extended.Window()));
   PressShortcut(program.extended, Qt::Key_R);
-  MenuBarEntry(program.extended, "Help")->trigger();
+  Find<QAction>(program.extended, "Help")->trigger();
   QVERIFY(program.extended.Window()->isVisible());
   QVERIFY(!program.simple.Window()->isVisible());
 
@@ -249,7 +245,7 @@ void BindingTest::shortcutsSwitchOnlyToTheOtherWindow() {
 
 // Tab goes through the window in reading order; it raises no key-down.
 void BindingTest::tabFollowsTheReadingOrder() {
-  Program program;
+  QtProgram program;
   QVERIFY(QTest::qWaitForWindowActive(program.simple.Window()));
   const char* order[] = {"Text1",     "Combo1",   "Combo2",   "Command1", "Command11",
                          "Command10", "Command3", "Command4", "Text3"};
@@ -261,12 +257,12 @@ void BindingTest::tabFollowsTheReadingOrder() {
 }
 
 void BindingTest::hiddenWindowsKeepTheirState() {
-  Program program;
-  ChooseItem(Find<QComboBox>(program.simple, "Combo1"), 6);  // base 8
-  QTest::keyClicks(Find<QLineEdit>(program.simple, "Text1"), "17");
+  QtProgram program;
+  Choose(program.simple, "Combo1", 6);  // base 8
+  Type(program.simple, "Text1", "17");
   program.application.SwitchToExtended();
-  ChooseItem(Find<QComboBox>(program.extended, "Combo3"), 8);                           // base 10
-  QTest::mouseClick(Find<QPushButton>(program.extended, "Command13"), Qt::LeftButton);  // 5
+  Choose(program.extended, "Combo3", 8);  // base 10
+  Click(program.extended, "Command13");   // 5
   program.application.SwitchToSimple();
 
   QCOMPARE(Find<QLineEdit>(program.simple, "Text1")->text(), QStringLiteral("17"));
@@ -279,7 +275,7 @@ void BindingTest::hiddenWindowsKeepTheirState() {
 }
 
 void BindingTest::coolLoadsOnceAtTheFirstSwitchAndDisablesItsKeypad() {
-  Program program;
+  QtProgram program;
   Cool& cool = program.application.Extended();
   QVERIFY(!cool.Window().Loaded());
   QVERIFY(program.extended.Window() == nullptr);
@@ -289,7 +285,7 @@ void BindingTest::coolLoadsOnceAtTheFirstSwitchAndDisablesItsKeypad() {
     QVERIFY2(!Find<QPushButton>(program.extended, key)->isEnabled(), key);
   }
   QVERIFY(Find<QPushButton>(program.extended, "Command4")->isEnabled());  // "+"
-  ChooseItem(Find<QComboBox>(program.extended, "Combo3"), 14);            // base 16
+  Choose(program.extended, "Combo3", 14);                                 // base 16
   program.application.SwitchToSimple();
   program.application.SwitchToExtended();
   for (const char* key : kKeypad) {
@@ -309,11 +305,11 @@ void BindingTest::closingEitherWindowEndsTheProgram_data() {
 void BindingTest::closingEitherWindowEndsTheProgram() {
   QFETCH(bool, inExtended);
   QFETCH(bool, byButton);
-  Program program;
+  QtProgram program;
   if (inExtended) program.application.SwitchToExtended();
   const QtToolkit::QtForm& shown = inExtended ? program.extended : program.simple;
   if (byButton) {
-    QTest::mouseClick(Find<QPushButton>(shown, "Command9"), Qt::LeftButton);
+    Click(shown, "Command9");
   } else {
     shown.Window()->close();
   }
@@ -321,7 +317,7 @@ void BindingTest::closingEitherWindowEndsTheProgram() {
   QVERIFY(!program.simple.Window()->isVisible());
   if (inExtended) QVERIFY(!program.extended.Window()->isVisible());
   // No handler runs after the end: "Перевести" would ask for the bases.
-  QTest::mouseClick(Find<QPushButton>(program.simple, "Command1"), Qt::LeftButton);
+  Click(program.simple, "Command1");
   QVERIFY(program.desktop.Recorded().empty());
   // The end leaves every event loop that runs after it; the program's own loop would return
   // now. Let one start and return, so that later tests get loops that run.
@@ -330,7 +326,7 @@ void BindingTest::closingEitherWindowEndsTheProgram() {
 }
 
 void BindingTest::windowsHaveTheirSizeStackingAndNames() {
-  Program program;
+  QtProgram program;
   QWidget* client = program.simple.Window()->centralWidget();
   QCOMPARE(client->size(), QSize(449, 414));
   QCOMPARE(program.simple.Window()->minimumSize(), program.simple.Window()->maximumSize());
@@ -385,15 +381,12 @@ void BindingTest::messageBoxesHaveTheButtonsAndIconOfTheirStyle() {
 
 void BindingTest::aMessageBoxWaitsUntilItIsClosed() {
   QtToolkit::QtDesktop desktop;
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    QVERIFY(box != nullptr);
-    seen = box->text() == QStringLiteral("Делить на ноль нельзя!");
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  const std::optional<ReadBox> box = ReadMessageBox([&] {
+    desktop.MessageBox({"Делить на ноль нельзя!", "Логическая ошибка", 0});
   });
-  desktop.MessageBox({"Делить на ноль нельзя!", "Логическая ошибка", 0});
-  QVERIFY(seen);
+  QVERIFY2(box.has_value(), "no message box showed");
+  QCOMPARE(box->prompt, QStringLiteral("Делить на ноль нельзя!"));
+  QCOMPARE(box->title, QStringLiteral("Логическая ошибка"));
   QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 

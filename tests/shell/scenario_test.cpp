@@ -2,14 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/shell/program.h"
-#include "tests/shell/widget_actions.h"
+#include "tests/support/qt_program.h"
 
 class ScenarioTest : public QObject {
   Q_OBJECT
@@ -22,27 +22,17 @@ class ScenarioTest : public QObject {
   void coolRunsAChainIntoTheEquationLine();
 };
 
-namespace {
-
-void Click(const QtToolkit::QtForm& form, const char* name) {
-  QPushButton* button = Find<QPushButton>(form, name);
-  QVERIFY2(button != nullptr, name);
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-}  // namespace
-
 // Base 8 chosen, the keys 1, 7, comma and 4 typed, base 2 as the target, "Перевести".
 void ScenarioTest::convertsOctal17Comma4ToBinary() {
-  Program program;
-  ChooseItem(Find<QComboBox>(program.simple, "Combo1"), 6);
+  QtProgram program;
+  Choose(program.simple, "Combo1", 6);
   auto* number = Find<QLineEdit>(program.simple, "Text1");
   QTest::keyClick(number, Qt::Key_1);
   QTest::keyClick(number, Qt::Key_7);
   QTest::keyClick(number, Qt::Key_Comma);
   QTest::keyClick(number, Qt::Key_4);
   QCOMPARE(number->text(), QStringLiteral("17,4"));
-  ChooseItem(Find<QComboBox>(program.simple, "Combo2"), 0);
+  Choose(program.simple, "Combo2", 0);
   Click(program.simple, "Command1");
   QCOMPARE(Find<QLineEdit>(program.simple, "Text2")->text(), QStringLiteral("1111,100000000000"));
   QVERIFY(program.desktop.Recorded().empty());
@@ -50,11 +40,11 @@ void ScenarioTest::convertsOctal17Comma4ToBinary() {
 
 // 17 does not fit base 2: the refusal, and the list shows base 8 again.
 void ScenarioTest::aRefusedBaseIsSetBackOnTheList() {
-  Program program;
+  QtProgram program;
+  Choose(program.simple, "Combo1", 6);
+  Type(program.simple, "Text1", "17");
+  Choose(program.simple, "Combo1", 0);
   auto* list = Find<QComboBox>(program.simple, "Combo1");
-  ChooseItem(list, 6);
-  QTest::keyClicks(Find<QLineEdit>(program.simple, "Text1"), "17");
-  ChooseItem(list, 0);
   QCOMPARE(program.desktop.Recorded(),
            (std::vector<QtToolkit::RecordedMessage>{
                {"Выбрана некорректная система счисления!", "Ошибка", 48}}));
@@ -63,25 +53,24 @@ void ScenarioTest::aRefusedBaseIsSetBackOnTheList() {
 }
 
 void ScenarioTest::coolEnablesTheDigitKeysOfItsBase() {
-  Program program;
+  QtProgram program;
   program.application.SwitchToExtended();
-  auto* input = Find<QComboBox>(program.extended, "Combo3");
   const auto enabled = [&](const char* key) {
     return Find<QPushButton>(program.extended, key)->isEnabled();
   };
-  ChooseItem(input, 0);  // base 2
+  Choose(program.extended, "Combo3", 0);  // base 2
   QVERIFY(enabled("Command18") && enabled("Command3") && enabled("Command29"));
   QVERIFY(!enabled("Command10") && !enabled("Command24"));
-  ChooseItem(input, 14);  // base 16
+  Choose(program.extended, "Combo3", 14);  // base 16
   QVERIFY(enabled("Command10") && enabled("Command24"));
-  ChooseItem(input, 8);  // base 10
+  Choose(program.extended, "Combo3", 8);  // base 10
   QVERIFY(enabled("Command17") && !enabled("Command19") && !enabled("Command24"));
 }
 
 void ScenarioTest::coolTypesWithTheSignToggle() {
-  Program program;
+  QtProgram program;
   program.application.SwitchToExtended();
-  ChooseItem(Find<QComboBox>(program.extended, "Combo3"), 8);
+  Choose(program.extended, "Combo3", 8);
   auto* operand = Find<QLineEdit>(program.extended, "Text3");
   QTest::keyClick(operand, Qt::Key_5);
   QTest::keyClick(operand, Qt::Key_Minus);
@@ -97,10 +86,10 @@ void ScenarioTest::coolTypesWithTheSignToggle() {
 
 // 12 + 5, times 3, in base 10 written in base 2; "MS" puts the result on the clipboard.
 void ScenarioTest::coolRunsAChainIntoTheEquationLine() {
-  Program program;
+  QtProgram program;
   program.application.SwitchToExtended();
-  ChooseItem(Find<QComboBox>(program.extended, "Combo3"), 8);
-  ChooseItem(Find<QComboBox>(program.extended, "Combo4"), 0);
+  Choose(program.extended, "Combo3", 8);
+  Choose(program.extended, "Combo4", 0);
   auto* operand = Find<QLineEdit>(program.extended, "Text3");
   QTest::keyClicks(operand, "12");
   Click(program.extended, "Command4");  // "+"

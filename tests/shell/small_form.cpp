@@ -1,5 +1,7 @@
 #include "tests/shell/small_form.h"
 
+#include "input/base_lists.h"
+
 SmallForm::SmallForm() {
   Combo1.SetItems({"2", "3", "4"});
   form.SetControls({
@@ -8,7 +10,7 @@ SmallForm::SmallForm() {
        Toolkit::ControlKind::ComboBox,
        "Combo1",
        "Frame1",
-       "Из СС",
+       BaseLists::kSourceCaption,
        "Система счисления",
        {240, 360, 1335, 315}},
       {&Text1,

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/radix.h"
 #include "input/messages.h"
 #include "tests/simple/radixel_fixture.h"
 
@@ -56,8 +55,8 @@ TEST_F(Arithmetic, ResultsInTheResultBaseWithTheOperatorSign) {
       {"the engine writes a negative sum", "-5", 10, "-3", 10, 2, Op::Add, "-1000", "+"},
       {"the first number is the left operand of -", "1", 10, "4", 10, 10, Op::Subtract, "-3", "-"},
       {"equal numbers differ by an unsigned zero", "7", 8, "111", 2, 16, Op::Subtract, "0", "-"},
-      {"- writes its sign before the engine's tiny magnitude", "0", 10, "0,00001", 10, 10,
-       Op::Subtract, "-0", "-"},
+      {"a tiny negative difference keeps its sign", "0", 10, "0,00001", 10, 10, Op::Subtract, "-0",
+       "-"},
       {"- of a fraction", "0,1", 10, "0,2", 10, 10, Op::Subtract, "-0,100000000000", "-"},
       {"a product in base 16", "3", 4, "A", 16, 16, Op::Multiply, "1E", "*"},
       {"the first number is the dividend", "1", 10, "4", 10, 10, Op::Divide, "0,250000000000", "/"},
@@ -79,22 +78,22 @@ TEST_F(Arithmetic, TheQuotientIsRoundedToFiveDecimalsHalfToEven) {
     const char* name;
     const char* a;
     const char* b;
-    double rounded;
+    const char* rounded;  // the rounded quotient written in base 16
   };
   // 1/64 = 0.015625 and 5/64 = 0.078125 lie halfway and go down to the even digit; 3/64 =
   // 0.046875 goes up to the even digit; 1/3 is cut at its fifth digit.
   const Row rows[] = {
-      {"1/64 goes down to 0.01562", "1", "64", 0.01562},
-      {"3/64 goes up to 0.04688", "3", "64", 0.04688},
-      {"5/64 goes down to 0.07812", "5", "64", 0.07812},
-      {"-1/64 goes up to -0.01562", "-1", "64", -0.01562},
-      {"1/3 gives 0.33333", "1", "3", 0.33333},
-      {"2/3 gives 0.66667", "2", "3", 0.66667},
+      {"1/64 goes down to 0.01562", "1", "64", "0,03FFAC1D29DC"},
+      {"3/64 goes up to 0.04688", "3", "64", "0,0C0053E2D623"},
+      {"5/64 goes down to 0.07812", "5", "64", "0,13FFAC1D29DC"},
+      {"-1/64 goes up to -0.01562", "-1", "64", "-0,03FFAC1D29DC"},
+      {"1/3 gives 0.33333", "1", "3", "0,55551D68C692"},
+      {"2/3 gives 0.66667", "2", "3", "0,AAAAE297396D"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Compute(row.a, 10, row.b, 10, 16, Op::Divide);
-    EXPECT_EQ(window.Text4.Text(), Functions::FromDecimal(row.rounded, 16));
+    EXPECT_EQ(window.Text4.Text(), row.rounded);
   }
 }
 
@@ -132,8 +131,8 @@ TEST_F(Arithmetic, TheDivisionTrapKeepsTheLastResultAndSign) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ShowASumAndEmptyTheNumbers();
-    window.Combo3.UserChoose(row.baseA - 2);
-    window.Combo5.UserChoose(row.baseB - 2);
+    Choose(window.Combo3, row.baseA);
+    Choose(window.Combo5, row.baseB);
     Type(window.Text3, row.a);
     Type(window.Text5, row.b);
     Press(Op::Divide);
@@ -175,7 +174,7 @@ TEST_F(Arithmetic, EngineFailuresShowTheirMessageAndChangeNothing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ShowASumAndEmptyTheNumbers();
-    window.Combo3.UserChoose(row.baseA - 2);
+    Choose(window.Combo3, row.baseA);
     Type(window.Text3, row.a);
     if (row.a.empty()) TypeKey(window.Text3, 8);
     Type(window.Text5, row.b);

@@ -34,7 +34,7 @@ TEST_F(Conversion, AsksForBothBasesAndChangesNothing) {
   Type(window.Text1, "255");
   window.Command1.UserClick();
   EXPECT_EQ(window.Text2.Text(), "FF");
-  window.Combo2.SetText("В СС");
+  window.Combo2.SetText(BaseLists::kTargetCaption);
   window.Command1.UserClick();
   EXPECT_EQ(desktop.TakeMessages(), ask);
   EXPECT_EQ(window.Text2.Text(), "FF");

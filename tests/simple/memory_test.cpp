@@ -27,9 +27,9 @@ TEST_F(ClearAndMemory, TheConversionClearLeavesTheOtherFrameAndTheHiddenState) {
   EXPECT_EQ(window.Text1.Text(), "0");
   EXPECT_EQ(window.Text2.Text(), "");
   EXPECT_EQ(window.Combo1.ListIndex(), -1);
-  EXPECT_EQ(window.Combo1.Text(), "Из СС");
+  EXPECT_EQ(window.Combo1.Text(), BaseLists::kSourceCaption);
   EXPECT_EQ(window.Combo2.ListIndex(), -1);
-  EXPECT_EQ(window.Combo2.Text(), "В СС");
+  EXPECT_EQ(window.Combo2.Text(), BaseLists::kTargetCaption);
   EXPECT_EQ(window.lab.Caption(), "8");
   EXPECT_EQ(window.m1.Text(), "FF");
   EXPECT_EQ(window.Text4.Text(), "20");
@@ -47,9 +47,9 @@ TEST_F(ClearAndMemory, TheArithmeticClearEmptiesTheSignToo) {
   EXPECT_EQ(window.Label8.Caption(), "");
   for (const Toolkit::ComboBox* list : {&window.Combo3, &window.Combo4, &window.Combo5})
     EXPECT_EQ(list->ListIndex(), -1);
-  EXPECT_EQ(window.Combo3.Text(), "Из СС");
-  EXPECT_EQ(window.Combo4.Text(), "В СС");
-  EXPECT_EQ(window.Combo5.Text(), "Из СС");
+  EXPECT_EQ(window.Combo3.Text(), BaseLists::kSourceCaption);
+  EXPECT_EQ(window.Combo4.Text(), BaseLists::kTargetCaption);
+  EXPECT_EQ(window.Combo5.Text(), BaseLists::kSourceCaption);
   EXPECT_EQ(window.l1.Caption(), "14");
   EXPECT_EQ(window.Text2.Text(), "FF");
   window.Command2.UserClick();

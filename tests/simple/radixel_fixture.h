@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "input/base_lists.h"
 #include "simple/radixel.h"
 #include "tests/support/desktop_double.h"
 
@@ -20,7 +21,9 @@ class RadixelFixture {
   RadixelFixture() { window.Window().Show(); }
 
   // The user chooses a base in a list.
-  static void Choose(Toolkit::ComboBox& list, int base) { list.UserChoose(base - 2); }
+  static void Choose(Toolkit::ComboBox& list, int base) {
+    list.UserChoose(BaseLists::IndexOf(base));
+  }
   // Fills a number box through its keys: the text is typed after the starting "0" goes.
   static void Type(Toolkit::TextBox& box, std::string_view keys) { TypeKeys(box, keys); }
 

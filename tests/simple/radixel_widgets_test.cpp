@@ -4,75 +4,50 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-#include <memory>
 
-#include "qt/qt_desktop.h"
-#include "qt/qt_form.h"
+#include "input/base_lists.h"
 #include "simple/radixel.h"
-#include "tests/shell/widget_actions.h"
-#include "tests/simple/radixel_fixture.h"
+#include "tests/support/qt_program.h"
 
-namespace {
-
-struct Running {
-  QtToolkit::QtDesktop desktop{QtToolkit::QtDesktop::Boxes::Recorded};
-  ModesDouble modes;
-  Radixel window{desktop, modes};
-  QtToolkit::QtForm form{window.Window(), desktop};
-
-  Running() { window.Window().Show(); }
-
-  template <typename Widget>
-  Widget* Find(const char* name) {
-    auto* widget = form.Window()->findChild<Widget*>(QString::fromLatin1(name));
-    if (widget == nullptr) qFatal("no widget %s", name);
-    return widget;
-  }
-  QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
-
-  // Walks the list down to the base with the arrow key, as a user may; every step is a choice.
-  void ChooseByKeys(const char* list, int base) {
-    QComboBox* combo = Find<QComboBox>(list);
-    while (combo->currentIndex() < base - 2) QTest::keyClick(combo, Qt::Key_Down);
-  }
-};
-
-}  // namespace
+using BaseLists::IndexOf;
 
 class RadixelWidgets : public QObject {
   Q_OBJECT
 
  private slots:
   void theRoadOfATypicalRequest() {
-    Running run;
-    run.ChooseByKeys("Combo1", 8);
-    QLineEdit* text1 = run.Box("Text1");
+    QtProgram program;
+    Radixel& window = program.application.Simple();
+    Choose(program.simple, "Combo1", IndexOf(8));
+    QLineEdit* text1 = Find<QLineEdit>(program.simple, "Text1");
     QTest::keyClicks(text1, "17");
     QTest::keyClick(text1, Qt::Key_Comma);
     QTest::keyClick(text1, Qt::Key_4);
     QCOMPARE(text1->text(), QString("17,4"));
-    QCOMPARE(run.window.Text1.Text(), std::string("17,4"));
-    run.ChooseByKeys("Combo2", 2);
-    QTest::mouseClick(run.Find<QPushButton>("Command1"), Qt::LeftButton);
-    QCOMPARE(run.Box("Text2")->text(), QString("1111,100000000000"));
-    QVERIFY(run.desktop.Recorded().empty());
+    QCOMPARE(window.Text1.Text(), std::string("17,4"));
+    Choose(program.simple, "Combo2", IndexOf(2));
+    Click(program.simple, "Command1");
+    QCOMPARE(Find<QLineEdit>(program.simple, "Text2")->text(), QString("1111,100000000000"));
+    QVERIFY(program.desktop.Recorded().empty());
   }
 
   void aRefusedKeyNeverReachesTheBox() {
-    Running run;
-    run.ChooseByKeys("Combo3", 2);
-    QLineEdit* text3 = run.Box("Text3");
+    QtProgram program;
+    Radixel& window = program.application.Simple();
+    Choose(program.simple, "Combo3", IndexOf(2));
+    QLineEdit* text3 = Find<QLineEdit>(program.simple, "Text3");
     QTest::keyClicks(text3, "1021");
     QTest::keyClick(text3, Qt::Key_Period);
     QTest::keyClick(text3, Qt::Key_2, Qt::KeypadModifier);
     QCOMPARE(text3->text(), QString("101"));
-    QCOMPARE(run.window.Text3.Text(), std::string("101"));
+    QCOMPARE(window.Text3.Text(), std::string("101"));
   }
 
   void theCommaGoesToTheEndAndTheMinusToTheCaret() {
-    Running run;
-    run.ChooseByKeys("Combo5", 10);
-    QLineEdit* text5 = run.Box("Text5");
+    QtProgram program;
+    Radixel& window = program.application.Simple();
+    Choose(program.simple, "Combo5", IndexOf(10));
+    QLineEdit* text5 = Find<QLineEdit>(program.simple, "Text5");
     QTest::keyClicks(text5, "12");
     text5->setCursorPosition(1);
     QTest::keyClick(text5, Qt::Key_Minus);
@@ -81,48 +56,50 @@ class RadixelWidgets : public QObject {
     QTest::keyClick(text5, Qt::Key_Comma);
     QTest::keyClick(text5, Qt::Key_Comma);
     QCOMPARE(text5->text(), QString("1-2,"));
-    QCOMPARE(run.window.Text5.Text(), std::string("1-2,"));
+    QCOMPARE(window.Text5.Text(), std::string("1-2,"));
   }
 
   void withoutABaseEveryKeyAsksForOne() {
-    Running run;
-    QLineEdit* text1 = run.Box("Text1");
+    QtProgram program;
+    QLineEdit* text1 = Find<QLineEdit>(program.simple, "Text1");
     QTest::keyClick(text1, Qt::Key_1);
     QTest::keyClick(text1, Qt::Key_Backspace);
     QCOMPARE(text1->text(), QString("0"));
     const QtToolkit::RecordedMessage ask{"Перед началом работы выберите систему счисления!",
                                          "Ошибка", 1};
-    QCOMPARE(run.desktop.Recorded().size(), std::size_t{2});
-    QVERIFY(run.desktop.Recorded().front() == ask);
+    QCOMPARE(program.desktop.Recorded().size(), std::size_t{2});
+    QVERIFY(program.desktop.Recorded().front() == ask);
   }
 
   void aRecalledNumberThatFitsNeitherBaseIsRefusedTwice() {
-    Running run;
-    auto* combo1 = run.Find<QComboBox>("Combo1");
-    ChooseItem(combo1, 8);  // base 10
-    run.window.m1.SetText("1F");
-    QTest::mouseClick(run.Find<QPushButton>("Command11"), Qt::LeftButton);
-    ChooseItem(combo1, 10);  // base 12
+    QtProgram program;
+    Radixel& window = program.application.Simple();
+    auto* combo1 = Find<QComboBox>(program.simple, "Combo1");
+    Choose(program.simple, "Combo1", IndexOf(10));
+    window.m1.SetText("1F");
+    Click(program.simple, "Command11");
+    Choose(program.simple, "Combo1", IndexOf(12));
     const QtToolkit::RecordedMessage refused{"Выбрана некорректная система счисления!", "Ошибка",
                                              48};
-    QCOMPARE(run.desktop.Recorded(), (std::vector<QtToolkit::RecordedMessage>(2, refused)));
+    QCOMPARE(program.desktop.Recorded(), (std::vector<QtToolkit::RecordedMessage>(2, refused)));
     QCOMPARE(combo1->currentText(), QString("10"));
-    QCOMPARE(run.window.Combo1.ListIndex(), 8);
-    QCOMPARE(run.Box("Text1")->text(), QString("1F"));
+    QCOMPARE(window.Combo1.ListIndex(), 8);
+    QCOMPARE(Find<QLineEdit>(program.simple, "Text1")->text(), QString("1F"));
   }
 
   void aRecalledMegabyteStaysWholeAndCleansAtOneKey() {
-    Running run;
-    run.ChooseByKeys("Combo1", 10);
+    QtProgram program;
+    Radixel& window = program.application.Simple();
+    Choose(program.simple, "Combo1", IndexOf(10));
     const std::string recalled = std::string(1000, '0') + std::string(1 << 20, '7');
-    run.window.m1.SetText(recalled);
-    QTest::mouseClick(run.Find<QPushButton>("Command11"), Qt::LeftButton);
-    QLineEdit* text1 = run.Box("Text1");
+    window.m1.SetText(recalled);
+    Click(program.simple, "Command11");
+    QLineEdit* text1 = Find<QLineEdit>(program.simple, "Text1");
     QCOMPARE(text1->text().size(), qsizetype(recalled.size()));
     text1->end(false);
     QTest::keyClick(text1, Qt::Key_5);
     QCOMPARE(text1->text().size(), qsizetype(recalled.size() - 1000 + 1));
-    QCOMPARE(run.window.Text1.Text(), std::string(1 << 20, '7') + "5");
+    QCOMPARE(window.Text1.Text(), std::string(1 << 20, '7') + "5");
   }
 };
 

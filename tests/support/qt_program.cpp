@@ -1,0 +1,60 @@
+#include "tests/support/qt_program.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+void Click(const QtToolkit::QtForm& form, const char* name) {
+  QPushButton* button = Find<QPushButton>(form, name);
+  QVERIFY2(button != nullptr, name);
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Type(const QtToolkit::QtForm& form, const char* name, const QString& keys) {
+  QWidget* box = Find<QWidget>(form, name);
+  QVERIFY2(box != nullptr, name);
+  QTest::keyClicks(box, keys);
+}
+
+void Choose(const QtToolkit::QtForm& form, const char* name, int index) {
+  QComboBox* list = Find<QComboBox>(form, name);
+  QVERIFY2(list != nullptr, name);
+  QTest::mouseClick(list, Qt::LeftButton);
+  QAbstractItemView* view = list->view();
+  if (!view->isVisible()) return;
+  QTest::keyClick(view, Qt::Key_Home);
+  for (int step = 0; step < index; ++step) QTest::keyClick(view, Qt::Key_Down);
+  QTest::keyClick(view, Qt::Key_Return);
+}
+
+std::optional<ReadBox> ReadMessageBox(const std::function<void()>& show,
+                                      std::chrono::milliseconds timeout) {
+  std::optional<ReadBox> read;
+  QElapsedTimer clock;
+  clock.start();
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box != nullptr && !read && !clock.hasExpired(timeout.count())) {
+      read = ReadBox{box->text(), box->windowTitle()};
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+      } else {
+        box->close();
+      }
+      return;
+    }
+    if (clock.hasExpired(timeout.count())) modal->close();
+  });
+  poll.start();
+  show();
+  return read;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// The tests on real widgets: the program on the Qt binding, started as main starts it, and
+// what a user does to its widgets with real mouse and key events on the offscreen platform.
+
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "app/application.h"
+#include "qt/qt_desktop.h"
+#include "qt/qt_form.h"
+
+// Both windows on Qt widgets and the Qt desktop, with message boxes recorded instead of shown.
+// The simple window shows at once; the extended one is built at its first showing.
+struct QtProgram {
+  QtProgram() { application.Start(); }
+
+  QtToolkit::QtDesktop desktop{QtToolkit::QtDesktop::Boxes::Recorded};
+  Application application{desktop};
+  QtToolkit::QtForm simple{application.Simple().Window(), desktop};
+  QtToolkit::QtForm extended{application.Extended().Window(), desktop};
+};
+
+// The widget that shows a control, or the action of a menu entry, by its name; nullptr while the
+// window is not built and where nothing of this type has the name.
+template <class W>
+W* Find(const QtToolkit::QtForm& form, const char* name) {
+  return form.Window() ? form.Window()->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Clicks a button with the mouse.
+void Click(const QtToolkit::QtForm& form, const char* name);
+
+// Types keys into a box, one key press for each character.
+void Type(const QtToolkit::QtForm& form, const char* name, const QString& keys);
+
+// Opens a list with the mouse and picks the item at `index` with the keys of the open list; a
+// disabled list does not open, so nothing is chosen.
+void Choose(const QtToolkit::QtForm& form, const char* name, int index);
+
+// A modal message box as the user reads it.
+struct ReadBox {
+  QString prompt;
+  QString title;
+};
+
+// Runs `show`, which is to show a modal message box and wait in it, reads the box and closes it
+// with its OK button. Nothing when no box shows within the timeout; whatever modal window shows
+// later is closed unread, so the test fails instead of waiting for ever.
+std::optional<ReadBox> ReadMessageBox(const std::function<void()>& show,
+                                      std::chrono::milliseconds timeout = std::chrono::seconds(5));
