@@ -80,6 +80,10 @@ class KeyboardMouse:
         window.send_event(message, event_mask=X.NoEventMask)
         self._x.sync()
 
+    def window_property(self, window, name):
+        """The values of a property of window, such as its icon, or None when it has none."""
+        return self._property(window, name)
+
     def _switch_num_lock_on(self):
         # Keypad digits are sent by their own key codes, so Num Lock must be on for them to be
         # digits; it is pressed once here, never before each key.

@@ -1,0 +1,18 @@
+#pragma once
+
+// A result box is disabled, so its text can be neither typed into, scrolled nor selected. Its
+// whole value stays readable all the same: the text is drawn as dark as that of an enabled box,
+// and while the value does not fit the box its tooltip shows it on a line of its own.
+
+#include <QLineEdit>
+#include <QString>
+
+namespace QtToolkit {
+
+// tooltip is the box's own, empty where it has none.
+void MakeResultReadable(QLineEdit& box, const QString& tooltip);
+
+// The tooltip the box shows now: its own, with the whole value under it while the value is cut.
+QString ResultTooltip(const QLineEdit& box, const QString& tooltip);
+
+}  // namespace QtToolkit
