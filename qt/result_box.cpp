@@ -22,6 +22,13 @@ int TextWidth(const QLineEdit& box) {
   return contents.marginsRemoved(box.textMargins()).width() - 2 * kLineEditTextMargin;
 }
 
+// The tooltip the box shows now: its own, with the whole value under it while the value is cut.
+QString ResultTooltip(const QLineEdit& box, const QString& tooltip) {
+  const QString value = box.text();
+  if (box.fontMetrics().horizontalAdvance(value) <= TextWidth(box)) return tooltip;
+  return tooltip.isEmpty() ? value : tooltip + QLatin1Char('\n') + value;
+}
+
 // Sets the tooltip just before it shows, so it follows every value and the box's size.
 class WholeValueTip : public QObject {
  public:
@@ -47,12 +54,6 @@ void MakeResultReadable(QLineEdit& box, const QString& tooltip) {
                    palette.color(QPalette::Active, QPalette::Text));
   box.setPalette(palette);
   box.installEventFilter(new WholeValueTip(box, tooltip));
-}
-
-QString ResultTooltip(const QLineEdit& box, const QString& tooltip) {
-  const QString value = box.text();
-  if (box.fontMetrics().horizontalAdvance(value) <= TextWidth(box)) return tooltip;
-  return tooltip.isEmpty() ? value : tooltip + QLatin1Char('\n') + value;
 }
 
 }  // namespace QtToolkit

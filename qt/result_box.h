@@ -12,7 +12,4 @@ namespace QtToolkit {
 // tooltip is the box's own, empty where it has none.
 void MakeResultReadable(QLineEdit& box, const QString& tooltip);
 
-// The tooltip the box shows now: its own, with the whole value under it while the value is cut.
-QString ResultTooltip(const QLineEdit& box, const QString& tooltip);
-
 }  // namespace QtToolkit

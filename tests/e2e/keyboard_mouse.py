@@ -53,6 +53,12 @@ class KeyboardMouse:
         xtest.fake_input(self._x, X.ButtonRelease, 1)
         self._x.sync()
 
+    def hover(self, x, y):
+        """Moves the mouse onto a point and leaves it there, as a user who waits for a tooltip."""
+        xtest.fake_input(self._x, X.MotionNotify, x=x - 1, y=y)
+        xtest.fake_input(self._x, X.MotionNotify, x=x, y=y)
+        self._x.sync()
+
     def top_level(self, title, pid):
         """The mapped top-level X window of process pid whose title is title, or None."""
         for window in self._root.query_tree().children:

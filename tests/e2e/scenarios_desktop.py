@@ -1,5 +1,6 @@
 """What a screen reader and a desktop shell make of the windows: a name and a role that tell every
-control apart, one choice per list, and the icon and class that tie a window to its menu entry."""
+control apart, one choice per list, a long result read in full, and the icon and class that tie
+a window to its menu entry."""
 
 import os
 from collections import Counter
@@ -176,6 +177,27 @@ def lists_mark_only_their_own_choice(program):
            "the items of both lists of %s after Очистить" % EXTENDED)
 
 
+def _tooltip(program):
+    shown = [node.name for node in program.app.children()
+             if node.role == "tool tip" and node.showing]
+    return shown[0] if shown else None
+
+
+def a_long_result_is_read_from_its_tooltip(program):
+    conversion = program.window(SIMPLE).frame(CONVERSION)
+    conversion.choose(FROM_BASE, 10)
+    conversion.type_into(NUMBER, keys_for("2147483647,5"))
+    conversion.choose(TO_BASE, 2)
+    conversion.press("Перевести")
+    whole = "1111111111111111111111111111111,100000000000"
+    expect(lambda: conversion.text(CONVERTED), whole, "2147483647,5 written in base 2")
+    result = conversion.box(CONVERTED)
+    if result.enabled:
+        raise Failure("the result box can be edited")
+    program.keyboard.hover(*result.centre())
+    expect(lambda: _tooltip(program), CONVERTED + "\n" + whole, "the tooltip of the result")
+
+
 def _entry(key):
     with open(DESKTOP_ENTRY, encoding="utf-8") as entry:
         for line in entry:
@@ -213,5 +235,6 @@ def windows_carry_the_icon_and_class_of_their_menu_entry(program):
 SCENARIOS = [
     every_control_has_a_name_and_role_of_its_own,
     lists_mark_only_their_own_choice,
+    a_long_result_is_read_from_its_tooltip,
     windows_carry_the_icon_and_class_of_their_menu_entry,
 ]
