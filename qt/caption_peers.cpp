@@ -1,4 +1,5 @@
 #include "qt/caption_peers.h"
+#include "qt/accessibility.h"
 #include "qt/fonts.h"
 #include "qt/utf8.h"
 
@@ -28,7 +29,7 @@ void ButtonPeer::ShowText(const std::string& caption) {
 
 QWidget* LabelPeer::Create(QWidget* parent) {
   const auto* control = static_cast<const Toolkit::Label*>(Row().control);
-  label_ = new QLabel(parent);
+  label_ = Row().accessibleName.empty() ? new QLabel(parent) : new NamedLabel(parent);
   label_->setTextFormat(Qt::PlainText);
   label_->setWordWrap(true);
   label_->setAlignment(LabelAlignment(Row().style));
@@ -42,7 +43,11 @@ QWidget* LabelPeer::Create(QWidget* parent) {
 }
 
 void LabelPeer::ShowText(const std::string& caption) {
-  if (label_) label_->setText(FromUtf8(caption));
+  if (auto* named = qobject_cast<NamedLabel*>(label_)) {
+    named->ShowCaption(FromUtf8(caption));
+  } else if (label_) {
+    label_->setText(FromUtf8(caption));
+  }
 }
 
 QWidget* FramePeer::Create(QWidget* parent) {

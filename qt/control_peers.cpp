@@ -1,5 +1,6 @@
 #include "qt/control_peers.h"
 
+#include "qt/accessibility.h"
 #include "qt/caption_peers.h"
 #include "qt/list_peer.h"
 #include "qt/text_box_peers.h"
@@ -25,20 +26,7 @@ void WidgetPeer::Build() {
   widget->setObjectName(FromUtf8(row_.name));
   widget->setGeometry(PixelRect(row_.geometry));
   if (!row_.tooltip.empty()) widget->setToolTip(FromUtf8(row_.tooltip));
-  // Buttons, labels and frames are announced by their captions; a box or a list by its tooltip,
-  // or by the caption of what names it.
-  const bool named =
-      row_.kind == Toolkit::ControlKind::TextBox || row_.kind == Toolkit::ControlKind::ComboBox;
-  if (row_.kind == Toolkit::ControlKind::Label) {
-    // A label keeps its caption as its name: the caption is what it shows.
-    if (!row_.accessibleName.empty()) {
-      widget->setAccessibleDescription(FromUtf8(row_.accessibleName));
-    }
-  } else if (!row_.accessibleName.empty()) {
-    widget->setAccessibleName(FromUtf8(row_.accessibleName));
-  } else if (named) {
-    widget->setAccessibleName(FromUtf8(row_.tooltip));
-  }
+  NameForScreenReaders(*widget, row_);
   widget->setEnabled(row_.control->Enabled());
   widget->setVisible(true);
   widget_ = widget;

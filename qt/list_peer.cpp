@@ -1,3 +1,5 @@
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 
 #include "qt/list_peer.h"
@@ -32,6 +34,7 @@ void ListPeer::ShowText(const std::string& caption) {
   const QSignalBlocker blocker(list_);
   list_->setPlaceholderText(FromUtf8(caption));
   list_->setCurrentIndex(-1);
+  SelectChoiceInItems();
 }
 
 void ListPeer::ShowListIndex(int index) {
@@ -40,6 +43,19 @@ void ListPeer::ShowListIndex(int index) {
   // With no choice the list shows its caption again.
   if (index < 0) list_->setPlaceholderText(FromUtf8(List().Text()));
   list_->setCurrentIndex(index);
+  SelectChoiceInItems();
+}
+
+// The items, open or not, mark the list's own choice and no other: the item last clicked stays
+// marked when the program sets the choice back or clears it.
+void ListPeer::SelectChoiceInItems() {
+  QItemSelectionModel* selection = list_->view()->selectionModel();
+  const QModelIndex chosen = list_->model()->index(list_->currentIndex(), list_->modelColumn());
+  if (chosen.isValid()) {
+    selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+  } else {
+    selection->clear();
+  }
 }
 
 }  // namespace QtToolkit

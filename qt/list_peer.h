@@ -20,6 +20,7 @@ class ListPeer : public WidgetPeer {
 
  private:
   Toolkit::ComboBox& List() const;
+  void SelectChoiceInItems();
   QPointer<QComboBox> list_;
 };
 

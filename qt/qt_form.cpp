@@ -10,6 +10,7 @@
 #include "qt/fonts.h"
 #include "qt/twips.h"
 #include "qt/utf8.h"
+#include "qt/window_placement.h"
 
 namespace QtToolkit {
 
@@ -30,9 +31,7 @@ void QtForm::ShowWindow() {
     Build();
     // Centred on the screen at the first showing; later the window stays where it was.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect place(QPoint(), window_->size());
-      place.moveCenter(screen->availableGeometry().center());
-      window_->move(place.topLeft());
+      window_->move(FirstPlace(window_->frameGeometry().size(), screen->availableGeometry()));
     }
   }
   window_->show();
@@ -87,21 +86,26 @@ void QtForm::PlaceControls(QWidget* client) {
   }
 }
 
-// Tab follows the reading order, row by row and left to right, and the first control that takes
-// input has the focus when the window first opens.
+// Tab follows the window's own order of its task; a control that it leaves out comes after, in
+// reading order, row by row and left to right. The first control that takes input has the focus
+// when the window first opens.
 void QtForm::OrderTabs(QWidget* client) {
   struct Stop {
+    std::size_t rank;
     QPoint place;
     QWidget* widget;
   };
+  const std::vector<std::string>& order = form_.TabOrder();
   std::vector<Stop> stops;
   for (const auto& peer : peers_) {
     QWidget* widget = peer->Widget();
     if (widget && (widget->focusPolicy() & Qt::TabFocus) != 0) {
-      stops.push_back({widget->mapTo(client, QPoint()), widget});
+      const auto rank = std::find(order.begin(), order.end(), peer->Row().name) - order.begin();
+      stops.push_back({static_cast<std::size_t>(rank), widget->mapTo(client, QPoint()), widget});
     }
   }
   std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
     return a.place.y() != b.place.y() ? a.place.y() < b.place.y() : a.place.x() < b.place.x();
   });
   for (std::size_t stop = 1; stop < stops.size(); ++stop) {

@@ -6,6 +6,7 @@
 
 #include "qt/caret_line_edit.h"
 #include "qt/key_down_filter.h"
+#include "qt/result_box.h"
 #include "qt/text_box_peers.h"
 #include "qt/text_positions.h"
 #include "qt/utf8.h"
@@ -21,6 +22,7 @@ QWidget* LineEditPeer::Create(QWidget* parent) {
   edit_ = new CaretLineEdit(parent);
   // Qt's default limit would cut long results.
   edit_->setMaxLength(std::numeric_limits<int>::max());
+  if ((Row().style & Toolkit::kDisabled) != 0) MakeResultReadable(*edit_, FromUtf8(Row().tooltip));
   ShowText(box.Text());
   ShowLocked(box.Locked());
   edit_->installEventFilter(new KeyDownFilter(box, DesktopRef(), edit_));

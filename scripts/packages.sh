@@ -17,4 +17,4 @@ ensure_packages() {
 }
 
 # The packages that building the program needs.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev)
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libqt6svg6)

@@ -54,7 +54,7 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
       {&Label3, Label, "Label3", "Frame2", "Результат в заданной системе счисления:", "",
        {240, 1800, 3255, 255}},
       {&Label8, Label, "Label8", "Frame2", "", "",
-       {2520, 1200, 375, 375}, Toolkit::kCentred | Toolkit::kLargeFont},
+       {2520, 1200, 375, 375}, Toolkit::kCentred | Toolkit::kLargeFont, "Знак операции"},
       {&Label7, Label, "Label7", "Frame2", "Исходное число B  в заданной системе счисления::", "",
        {3000, 480, 2175, 615}},
       {&Label6, Label, "Label6", "Frame2", "Исходное число A  в заданной системе счисления::", "",
@@ -98,6 +98,10 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
       {&mnuShir, "mnuShir", "mnuView", "Расширенный", "Ctrl+R"},
       {&help, "help", "", "Справка", ""},
   });
+  // Each frame's task from its numbers to its commands; the result boxes take no input.
+  window_.SetTabOrder({"Text1", "Combo1", "Combo2", "Command1", "Command11", "Command10",
+                       "Command3", "Text3", "Combo3", "Text5", "Combo5", "Combo4", "Command4",
+                       "Command2", "Command6", "Command5", "Command7", "Command8", "Command9"});
 
   Command1.OnClick([this] { Command1_Click(); });
   Command2.OnClick([this] { Command2_Click(); });

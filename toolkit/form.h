@@ -44,7 +44,8 @@ struct ControlRow {
   std::string tooltip;
   Geometry geometry;
   unsigned style = kPlain;
-  // What a screen reader announces when neither caption nor tooltip names the control.
+  // What a screen reader announces in place of the caption or tooltip, where those would not tell
+  // the control apart; a label then shows its caption as its value.
   std::string accessibleName = {};
 };
 
@@ -81,6 +82,9 @@ class Form {
   const std::vector<ControlRow>& Controls() const { return controls_; }
   void SetMenus(std::vector<MenuRow> menus);
   const std::vector<MenuRow>& Menus() const { return menus_; }
+  // The controls that Tab visits, by name, in the order of the user's task.
+  void SetTabOrder(std::vector<std::string> names) { tabOrder_ = std::move(names); }
+  const std::vector<std::string>& TabOrder() const { return tabOrder_; }
 
   void OnLoad(std::function<void()> handler) { load_ = std::move(handler); }
   void OnUnload(std::function<void(bool& cancel)> handler) { unload_ = std::move(handler); }
@@ -104,6 +108,7 @@ class Form {
   int clientHeight_;
   std::vector<ControlRow> controls_;
   std::vector<MenuRow> menus_;
+  std::vector<std::string> tabOrder_;
   std::function<void()> load_;
   std::function<void(bool&)> unload_;
   bool loaded_ = false;

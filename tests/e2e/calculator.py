@@ -239,4 +239,5 @@ class Area:
         wait_for(lambda: not popup.showing, PATIENCE, "the items of %s to close" % label)
 
     def labels(self):
-        return [node.name for node in self.node.find_all("label")]
+        """What the labels show: a label named apart from its caption shows it as its text."""
+        return [node.text for node in self.node.find_all("label")]

@@ -53,6 +53,12 @@ class KeyboardMouse:
         xtest.fake_input(self._x, X.ButtonRelease, 1)
         self._x.sync()
 
+    def hover(self, x, y):
+        """Moves the mouse onto a point and leaves it there, as a user who waits for a tooltip."""
+        xtest.fake_input(self._x, X.MotionNotify, x=x - 1, y=y)
+        xtest.fake_input(self._x, X.MotionNotify, x=x, y=y)
+        self._x.sync()
+
     def top_level(self, title, pid):
         """The mapped top-level X window of process pid whose title is title, or None."""
         for window in self._root.query_tree().children:
@@ -79,6 +85,10 @@ class KeyboardMouse:
             data=(32, [self._atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         window.send_event(message, event_mask=X.NoEventMask)
         self._x.sync()
+
+    def window_property(self, window, name):
+        """The values of a property of window, such as its icon, or None when it has none."""
+        return self._property(window, name)
 
     def _switch_num_lock_on(self):
         # Keypad digits are sent by their own key codes, so Num Lock must be on for them to be

@@ -19,6 +19,7 @@ sys.dont_write_bytecode = True  # keeps the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import calculator  # noqa: E402
+import scenarios_desktop  # noqa: E402
 import scenarios_extended  # noqa: E402
 import scenarios_shell  # noqa: E402
 import scenarios_simple  # noqa: E402
@@ -26,7 +27,8 @@ import screen_reader  # noqa: E402
 from desktop_session import DesktopSession  # noqa: E402
 from keyboard_mouse import KeyboardMouse  # noqa: E402
 
-SCENARIOS = scenarios_simple.SCENARIOS + scenarios_extended.SCENARIOS + scenarios_shell.SCENARIOS
+SCENARIOS = (scenarios_simple.SCENARIOS + scenarios_extended.SCENARIOS + scenarios_shell.SCENARIOS
+             + scenarios_desktop.SCENARIOS)
 
 
 def _story(scenario):

@@ -7,7 +7,7 @@ from keyboard_mouse import keys_for
 INPUT = "Исходное число"
 INPUT_BASE = "Система счисления исходного числа"
 RESULT_BASE = "Система счисления  конечного результата"
-RUNNING = "Числовой калькулятор"
+RUNNING = "Текущий результат"
 EQUATION = "Строка уравнения"
 SIGNS = ("+", "-", "*", "/")
 

@@ -60,7 +60,7 @@ class BindingTest : public QObject {
   void keyDownGetsWindowsKeyCodes();
   void pasteIsTakenOrRefusedByLocked();
   void shortcutsSwitchOnlyToTheOtherWindow();
-  void tabFollowsTheReadingOrder();
+  void tabFollowsTheTask();
   void hiddenWindowsKeepTheirState();
   void coolLoadsOnceAtTheFirstSwitchAndDisablesItsKeypad();
   void closingEitherWindowEndsTheProgram_data();
@@ -243,13 +243,31 @@ void BindingTest::shortcutsSwitchOnlyToTheOtherWindow() {
   QVERIFY(program.desktop.Recorded().empty());
 }
 
-// Tab goes through the window in reading order; it raises no key-down.
-void BindingTest::tabFollowsTheReadingOrder() {
+// Tab goes through each window in the order of its task; it raises no key-down.
+void BindingTest::tabFollowsTheTask() {
   QtProgram program;
   QVERIFY(QTest::qWaitForWindowActive(program.simple.Window()));
-  const char* order[] = {"Text1",     "Combo1",   "Combo2",   "Command1", "Command11",
-                         "Command10", "Command3", "Command4", "Text3"};
-  for (const char* name : order) {
+  const char* simple[] = {"Text1",     "Combo1",   "Combo2",   "Command1", "Command11",
+                          "Command10", "Command3", "Text3",    "Combo3",   "Text5",
+                          "Combo5",    "Combo4",   "Command4", "Command2", "Command6",
+                          "Command5",  "Command7", "Command8", "Command9", "Text1"};
+  for (const char* name : simple) {
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+
+  program.application.SwitchToExtended();
+  QVERIFY(QTest::qWaitForWindowActive(program.extended.Window()));
+  // With base 16 every key of the keypad takes the focus.
+  Choose(program.extended, "Combo3", 14);
+  Find<QLineEdit>(program.extended, "Text3")->setFocus();
+  const char* extended[] = {
+      "Text3",     "Combo3",    "Combo4",    "Command21", "Command22", "Command23", "Command24",
+      "Command16", "Command17", "Command19", "Command20", "Command12", "Command13", "Command14",
+      "Command15", "Command18", "Command3",  "Command10", "Command11", "Command29", "Command30",
+      "Command4",  "Command2",  "Command6",  "Command5",  "Command1",  "Command28", "Command27",
+      "Command8",  "Command25", "Command26", "Command7",  "Ans",       "Command9",  "Text3"};
+  for (const char* name : extended) {
     QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }

@@ -1,0 +1,27 @@
+#pragma once
+
+// What a screen reader says of each control: a name that tells it apart from the others of its
+// window, the tooltip as its description, and for a label named apart from its caption, the
+// caption it shows as its text.
+
+#include <QLabel>
+
+#include "toolkit/form.h"
+
+namespace QtToolkit {
+
+// Names the control's widget after the row: by the row's own accessible name where it has one,
+// else a box or a list by its tooltip, and a button, a label or a frame by its caption.
+void NameForScreenReaders(QWidget& widget, const Toolkit::ControlRow& row);
+
+// A label whose name is not what it shows, such as the sign of an operation.
+class NamedLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit NamedLabel(QWidget* parent);
+  // Shows the caption and tells a screen reader that the label's text changed.
+  void ShowCaption(const QString& caption);
+};
+
+}  // namespace QtToolkit
