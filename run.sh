@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the calculator in release mode and starts it.
+# Builds the calculator with the release preset and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release --target radixel -j"$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release --target radixel -j"$(nproc)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "The calculator is built (build/release/app/radixel) but there is no display to show it on."

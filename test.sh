@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and the address and undefined-behaviour sanitizers,
-# runs every test, then the fuzzers for a bounded time and the end-to-end suite.
+# Installs what is missing, builds the test preset (warnings as errors, the address, leak and
+# undefined-behaviour sanitizers) and runs every test with CTest: unit and widget tests, the
+# fuzzers for a bounded time (built by the fuzz preset) and the end-to-end suite.
 set -uo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
@@ -18,26 +19,11 @@ if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
 fi
 
 jobs=$(nproc)
-status=0
+cmake --preset test >/dev/null || exit 1
+cmake --build --preset test -j"$jobs" || exit 1
+ctest --preset test -j"$jobs"
+status=$?
 
-echo "== Unit and widget tests"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
-  -DRADIXEL_TESTS=ON -DRADIXEL_WERROR=ON -DRADIXEL_SANITIZE=ON >/dev/null || exit 1
-cmake --build build/test -j"$jobs" || exit 1
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build/test -j"$jobs" --output-on-failure || status=1
-
-echo "== Fuzzers"
-cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DRADIXEL_FUZZ=ON -DRADIXEL_WERROR=ON >/dev/null || exit 1
-cmake --build build/fuzz -j"$jobs" || exit 1
-scripts/run-fuzzers.sh build/fuzz || status=1
-
-if [ -x tests/e2e/run.py ]; then
-  echo "== End-to-end tests"
-  /usr/bin/python3 tests/e2e/run.py --program build/test/app/radixel || status=1
-fi
-
+# The end-to-end suite's own count, which CTest shows only when the suite fails.
+grep -E '^[0-9]+ passed, [0-9]+ failed$' build/test/Testing/Temporary/LastTest.log | tail -1
 exit $status

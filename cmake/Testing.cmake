@@ -1,21 +1,26 @@
 include(GoogleTest)
 
-# radixel_add_test(<name> SOURCES ... LIBS ...): a GoogleTest binary registered with CTest.
+# Every test carries the label of its kind, so that `ctest -L <kind>` runs one kind:
+#   unit     GoogleTest on the in-memory test double, and checks of the source tree
+#   widgets  tests on real Qt widgets, on the offscreen platform
+#   fuzz     the libFuzzer targets, built by the fuzz preset, for a bounded time
+#   e2e      the built program on a private X server
+
+# radixel_add_test(<name> SOURCES ... LIBS ...): a GoogleTest binary on the test double.
 function(radixel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
 endfunction()
 
-# radixel_add_qt_test(<name> SOURCES ... LIBS ...): a Qt Test binary on the offscreen platform.
+# radixel_add_qt_test(<name> SOURCES ... LIBS ...): a Qt Test binary on real widgets.
 function(radixel_add_qt_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set_tests_properties(${name} PROPERTIES LABELS widgets ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # radixel_add_benchmark(<name> SOURCES ... LIBS ...): a Google Benchmark binary, run on demand.

@@ -13,7 +13,9 @@ for seeds in fuzz/*/seeds; do
   work=$(mktemp -d)
   cp "$seeds"/* "$work"/ 2>/dev/null
   echo "fuzz_$name: ${seconds}s"
-  if "$binary" -max_total_time="$seconds" -print_final_stats=0 "$work" >"$work.log" 2>&1; then
+  # An input that takes longer than five seconds counts as a finding, as a crash does.
+  if "$binary" -max_total_time="$seconds" -timeout=5 -print_final_stats=0 "$work" \
+    >"$work.log" 2>&1; then
     grep -E '^Done|#[0-9]+.*DONE' "$work.log" | tail -1
   else
     tail -40 "$work.log"

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Start-up of the calculator against a bare Qt Widgets window of the same kind.
 
-Builds both in Release mode (or takes the given executables), then, over interleaved runs on a
-private Xvfb display, measures the time from process start to the first map of the process's
+Builds both with the release preset (or takes the given executables), then, over interleaved
+runs on a private Xvfb display with its own session bus (the end-to-end suite's desktop, without
+the accessibility bus), measures the time from process start to the first map of the process's
 top-level window, read from the X server's map events, and the peak resident memory of the
 process. Prints the medians and the ratios calculator / bare window.
 
@@ -16,85 +17,35 @@ import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import X
 from Xlib import display as xdisplay
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.dont_write_bytecode = True  # keeps the source tree clean
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+from desktop_session import DesktopSession  # noqa: E402
+
 TARGET = 1.2
 # How long a program runs after its window is mapped, so that its peak memory includes the
 # work of its first paint.
 AFTER_MAP = 0.5
 
 
-def build(build_dir):
-    """Builds the calculator and the bare window in Release mode; returns both paths."""
+def build():
+    """Builds the calculator and the bare window with the release preset; returns both paths."""
     def run(*argv):
-        subprocess.run(argv, check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(argv, check=True, stdout=subprocess.DEVNULL, cwd=ROOT)
 
-    # A directory configured before for tests would keep its sanitizers; the figures are of the
-    # program as it ships.
-    run("cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release",
-        "-DRADIXEL_SANITIZE=OFF", "-DRADIXEL_TESTS=OFF", "-DRADIXEL_FUZZ=OFF")
-    run("cmake", "--build", build_dir, "--target", "radixel", "-j%d" % os.cpu_count())
-    bare_dir = os.path.join(build_dir, "startup-bare")
-    run("cmake", "-S", os.path.join(ROOT, "bench", "startup"), "-B", bare_dir,
-        "-DCMAKE_BUILD_TYPE=Release")
-    run("cmake", "--build", bare_dir, "-j%d" % os.cpu_count())
+    # The release preset also turns off what a tree configured by hand may carry, such as the
+    # sanitizers: the figures are of the program as it ships.
+    run("cmake", "--preset", "release")
+    run("cmake", "--build", "--preset", "release", "--target", "radixel", "startup_bare_window",
+        "-j%d" % os.cpu_count())
+    build_dir = os.path.join(ROOT, "build", "release")
     return (os.path.join(build_dir, "app", "radixel"),
-            os.path.join(bare_dir, "startup_bare_window"))
-
-
-def _read_line(fd):
-    data = b""
-    while not data.endswith(b"\n"):
-        chunk = os.read(fd, 512)
-        if not chunk:
-            raise RuntimeError("a starting server closed its pipe")
-        data += chunk
-    return data.decode().strip()
-
-
-class Desktop:
-    """Xvfb and a session bus, as a desktop gives them; stopped by their process ids."""
-
-    def __init__(self):
-        self._temp = tempfile.TemporaryDirectory(prefix="radixel-startup-")
-        self._servers = []
-        self.env = {key: value for key, value in os.environ.items()
-                    if key not in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XAUTHORITY")}
-        runtime = os.path.join(self._temp.name, "runtime")
-        os.mkdir(runtime, 0o700)
-        self.env.update(XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
-        try:
-            self.env["DISPLAY"] = ":" + self._serve(
-                ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"])
-            self.env["DBUS_SESSION_BUS_ADDRESS"] = self._serve(
-                ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"])
-        except BaseException:
-            self.close()
-            raise
-
-    def _serve(self, argv):
-        read_end, write_end = os.pipe()
-        argv = [arg.replace("{fd}", str(write_end)) for arg in argv]
-        server = subprocess.Popen(argv, env=self.env, pass_fds=(write_end,),
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                  start_new_session=True)
-        self._servers.append(server)
-        os.close(write_end)
-        try:
-            return _read_line(read_end)
-        finally:
-            os.close(read_end)
-
-    def close(self):
-        for server in reversed(self._servers):
-            server.terminate()
-            server.wait()
-        self._temp.cleanup()
+            os.path.join(build_dir, "bench", "startup", "startup_bare_window"))
 
 
 class MapWatch:
@@ -160,28 +111,25 @@ def main():
     parser.add_argument("--runs", type=int, default=20, help="measured starts of each program")
     parser.add_argument("--program", help="a built calculator to take instead of building one")
     parser.add_argument("--bare", help="a built bare window to take instead of building one")
-    parser.add_argument("--build-dir", default=os.path.join(ROOT, "build", "startup"))
     args = parser.parse_args()
     if bool(args.program) != bool(args.bare):
         parser.error("give both --program and --bare, or neither")
-    program, bare = (args.program, args.bare) if args.program else build(args.build_dir)
+    program, bare = (args.program, args.bare) if args.program else build()
     subjects = {"bare window": os.path.abspath(bare), "calculator": os.path.abspath(program)}
 
-    desktop = Desktop()
-    try:
-        watch = MapWatch(desktop.env["DISPLAY"])
+    with DesktopSession(accessibility=False) as desktop:
+        env = dict(desktop.env, QT_QPA_PLATFORM="xcb")
+        watch = MapWatch(env["DISPLAY"])
         try:
             for path in subjects.values():  # a first start of each fills the file cache
-                measure_once(path, desktop.env, watch)
+                measure_once(path, env, watch)
             results = {name: [] for name in subjects}
             order = list(subjects)
             for run in range(args.runs):
                 for name in order if run % 2 == 0 else reversed(order):
-                    results[name].append(measure_once(subjects[name], desktop.env, watch))
+                    results[name].append(measure_once(subjects[name], env, watch))
         finally:
             watch.close()
-    finally:
-        desktop.close()
 
     medians = {name: (statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs))
                for name, runs in results.items()}

@@ -170,10 +170,11 @@ def _read_line(fd, timeout):
 
 class DesktopSession:
     """Xvfb on a free display, its own session bus and an accessibility bus that is up before any
-    program starts."""
+    program starts (unless accessibility is False: a desktop where no screen reader runs)."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, accessibility=True):
         self._size = (width, height)
+        self._accessibility = accessibility
         self._temp = tempfile.TemporaryDirectory(prefix="radixel-e2e-")
         self._runtime = os.path.join(self._temp.name, "runtime")
         self.processes = Processes(self._temp.name, "XDG_RUNTIME_DIR=" + self._runtime)
@@ -209,7 +210,8 @@ class DesktopSession:
         env["DISPLAY"] = self._start_x(env)
         env["DBUS_SESSION_BUS_ADDRESS"] = self._start_session_bus(env)
         self.env = env
-        self._start_accessibility_bus(env)
+        if self._accessibility:
+            self._start_accessibility_bus(env)
 
     def _start_x(self, env):
         read_end, write_end = os.pipe()

@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+"""Checks the layers of the source tree against the includes of every file.
+
+Bottom up: toolkit/ and engine/ (neither includes the other), input/, simple/ and extended/
+(neither includes the other), qt/, app/. A folder includes only itself and the folders below it,
+and only qt/ and app/ (and tests of them) include Qt: the test double and the fuzzers do not.
+In tests/support/ only the files named qt_* serve the tests on real widgets.
+Prints every include that breaks this and fails if there is one.
+
+    scripts/check-layers.py [source root]
+"""
+
+import os
+import re
+import sys
+
+# Each layer with the layers that it may include besides itself.
+BELOW = {
+    "toolkit": set(),
+    "engine": set(),
+    "input": {"toolkit", "engine"},
+    "simple": {"toolkit", "engine", "input"},
+    "extended": {"toolkit", "engine", "input"},
+    "qt": {"toolkit", "engine", "input", "simple", "extended"},
+    "app": {"toolkit", "engine", "input", "simple", "extended", "qt"},
+}
+WITH_QT = {"qt", "app"}
+# Folders outside the layers that stay free of Qt too, but for the support of the tests on real
+# widgets, whose file names start with "qt_".
+WITHOUT_QT = ["tests/support", "fuzz"]
+QT_SUPPORT_PREFIX = "qt_"
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+
+PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s*("[^"]+")')
+# <QWidget>, <QtWidgets>, <QtCore/QString>: a header of Qt.
+QT_INCLUDE = re.compile(r"^\s*#\s*include\s*(<(Qt\w*/)?Q[\w.]*>)")
+
+
+def sources(root, folder):
+    for directory, _, names in sorted(os.walk(os.path.join(root, folder))):
+        for name in sorted(names):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield os.path.join(directory, name)
+
+
+def against_the_layers(folder, include):
+    """Why the layer folder may not include the project header include, or None if it may."""
+    target = include.strip('"').split("/")[0]
+    if target == folder or target in BELOW[folder]:
+        return None
+    if target in BELOW:
+        return "%s/ may not include %s/" % (folder, target)
+    return "%s/ may include only itself and the layers below it" % folder
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                           os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    files = includes = 0
+    faults = []
+    for folder in list(BELOW) + WITHOUT_QT:
+        for path in sources(root, folder):
+            files += 1
+            with open(path, encoding="utf-8") as source:
+                lines = list(source)
+            for number, line in enumerate(lines, 1):
+                project, qt = PROJECT_INCLUDE.match(line), QT_INCLUDE.match(line)
+                includes += bool(project or qt)
+                why = None
+                if project and folder in BELOW:
+                    why = against_the_layers(folder, project.group(1))
+                elif (qt and folder not in WITH_QT and
+                      not os.path.basename(path).startswith(QT_SUPPORT_PREFIX)):
+                    why = "only qt/ and app/ include Qt"
+                if why:
+                    faults.append("%s:%d: #include %s: %s" % (
+                        os.path.relpath(path, root), number, (project or qt).group(1), why))
+    if files == 0:
+        print("no sources found under %s" % root)
+        return 1
+    for fault in faults:
+        print(fault)
+    print("%d includes in %d files, %d against the layers" % (includes, files, len(faults)))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
