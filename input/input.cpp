@@ -139,8 +139,8 @@ void NormalizeOperand(Toolkit::TextBox& operand) {
 }
 
 bool FitsBase(std::string_view text, int base) {
-  // Only ASCII digits and capitals have a value above 0, so the bytes of a longer character,
-  // all 0x80 or more, never make a base unfit.
+  // Only the ASCII digits and letters A-F and a-f have a value above 0, so the bytes of a longer
+  // character, all 0x80 or more, never make a base unfit.
   return std::all_of(text.begin(), text.end(), [base](char byte) {
     return DigitValue(static_cast<unsigned char>(byte)) < base;
   });
