@@ -31,6 +31,8 @@ std::string InTextFormSpelling(std::string_view written) {
 int DigitValue(char32_t character) {
   if (character >= U'0' && character <= U'9') return static_cast<int>(character - U'0');
   if (character >= U'A' && character <= U'F') return static_cast<int>(character - U'A') + 10;
+  // Lower-case hex, as other programs write it, means what it shows.
+  if (character >= U'a' && character <= U'f') return static_cast<int>(character - U'a') + 10;
   return 0;
 }
 

@@ -6,8 +6,8 @@
 
 namespace Functions {
 
-// Value of one character: "0"-"9" give 0-9, "A"-"F" give 10-15, anything else 0.
-// DigitValue(U'F') is 15; DigitValue(U'a') is 0.
+// Value of one character: "0"-"9" give 0-9, "A"-"F" and "a"-"f" give 10-15, anything else 0.
+// DigitValue(U'F') and DigitValue(U'f') are 15; DigitValue(U'G') is 0.
 int DigitValue(char32_t character);
 
 // Character of a digit value 0..15; DigitCharacter(11) is 'B'.

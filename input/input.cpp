@@ -11,11 +11,15 @@
 namespace Functions {
 namespace {
 
-constexpr KeyCode kBackspace = 8;
-constexpr KeyCode kDelete = 46;
-constexpr KeyCode kKeypadMinus = 109;
-constexpr KeyCode kComma = 188;
-constexpr KeyCode kMinus = 189;
+namespace Key = Toolkit::Key;
+
+// The digit that a digit, keypad-digit or letter key A-F stands for; -1 for any other key.
+int DigitOfKey(KeyCode key) {
+  if (Key::Digit(0) <= key && key <= Key::Digit(9)) return key - Key::Digit(0);
+  if (Key::KeypadDigit(0) <= key && key <= Key::KeypadDigit(9)) return key - Key::KeypadDigit(0);
+  if (Key::Letter('A') <= key && key <= Key::Letter('F')) return key - Key::Letter('A') + 10;
+  return -1;
+}
 
 // '0', ',' and '-' are one byte each and no byte of a longer character equals them, so the
 // clean-up may look at bytes while its positions stay those of characters.
@@ -84,7 +88,12 @@ bool FilterKey(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key,
     return true;
   }
   box.SetLocked(false);
-  if (key != kComma) return true;
+  // The box gets the digit the key stands for, whatever character the layout, Shift or Caps
+  // Lock make of it.
+  if (const int digit = DigitOfKey(key); digit >= 0) {
+    box.SetKeyCharacter(std::string(1, DigitCharacter(digit)));
+  }
+  if (key != Key::Comma) return true;
   // The comma key never types its own character: the one comma always goes at the end.
   box.SetLocked(true);
   if (number.commaLabel.Caption() == "0") {
@@ -105,10 +114,14 @@ void ToggleSign(Toolkit::TextBox& box) {
 
 bool IsNumberKey(KeyCode key, int listIndex, bool keypadMinusCounts) {
   const int k = key;
-  const int keypadCap = std::min(listIndex, 8);
-  return (48 <= k && k < listIndex + 50) || (96 <= k && k < keypadCap + 98) ||
-         (listIndex >= 9 && 65 <= k && k < listIndex + 57) || k == kComma || k == kMinus ||
-         k == kDelete || k == kBackspace || (keypadMinusCounts && k == kKeypadMinus);
+  const int base = listIndex + 2;
+  // Above base 10 the digit-key range runs past 9 over codes that belong to no key, while the
+  // keypad stops at its 9.
+  const bool digitKey = Key::Digit(0) <= k && k < Key::Digit(0) + base;
+  const bool keypadDigit = Key::KeypadDigit(0) <= k && k < Key::KeypadDigit(0) + std::min(base, 10);
+  const bool letterKey = base > 10 && Key::Letter('A') <= k && k < Key::Letter('A') + base - 10;
+  return digitKey || keypadDigit || letterKey || k == Key::Comma || k == Key::Minus ||
+         k == Key::Delete || k == Key::Backspace || (keypadMinusCounts && k == Key::KeypadMinus);
 }
 
 void SimpleBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key) {
@@ -120,16 +133,16 @@ void SimpleBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCod
 void OperandBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key) {
   if (!FilterKey(desktop, number, key, true)) return;
   StripLeadingZerosAfterSign(number.box, key);
-  if (key == kMinus || key == kKeypadMinus) ToggleSign(number.box);
+  if (key == Key::Minus || key == Key::KeypadMinus) ToggleSign(number.box);
   NormalizeOperand(number.box);
 }
 
 void StripLeadingZeros(Toolkit::TextBox& box, KeyCode key) {
-  if (key != kComma) CleanFrom(box, 0, false);
+  if (key != Key::Comma) CleanFrom(box, 0, false);
 }
 
 void StripLeadingZerosAfterSign(Toolkit::TextBox& box, KeyCode key) {
-  if (key != kComma) CleanFrom(box, StartsWithSign(box.Text()) ? 1 : 0, false);
+  if (key != Key::Comma) CleanFrom(box, StartsWithSign(box.Text()) ? 1 : 0, false);
 }
 
 void NormalizeInput(Toolkit::TextBox& box) { CleanFrom(box, 0, true); }
@@ -139,8 +152,8 @@ void NormalizeOperand(Toolkit::TextBox& operand) {
 }
 
 bool FitsBase(std::string_view text, int base) {
-  // Only ASCII digits and capitals have a value above 0, so the bytes of a longer character,
-  // all 0x80 or more, never make a base unfit.
+  // Only the ASCII digits and letters A-F and a-f have a value above 0, so the bytes of a longer
+  // character, all 0x80 or more, never make a base unfit.
   return std::all_of(text.begin(), text.end(), [base](char byte) {
     return DigitValue(static_cast<unsigned char>(byte)) < base;
   });

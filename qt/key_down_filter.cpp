@@ -1,9 +1,12 @@
 #include "qt/key_down_filter.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include "qt/key_codes.h"
+#include "qt/utf8.h"
 
 namespace QtToolkit {
 namespace {
@@ -43,7 +46,7 @@ KeyDownFilter::KeyDownFilter(Toolkit::TextBox& box, const Toolkit::Desktop& desk
     : QObject(parent), box_(box), desktop_(desktop) {}
 
 bool KeyDownFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress || typing_) return QObject::eventFilter(watched, event);
   if (desktop_.Ended()) return true;
   const auto& key = static_cast<const QKeyEvent&>(*event);
   // Tab moves between the controls before any box sees it.
@@ -54,7 +57,20 @@ bool KeyDownFilter::eventFilter(QObject* watched, QEvent* event) {
   box_.UserKeyDown(VirtualKey(PressOf(key)), ShiftState(modifiers.testFlag(Qt::ShiftModifier),
                                                         modifiers.testFlag(Qt::ControlModifier),
                                                         modifiers.testFlag(Qt::AltModifier)));
-  return desktop_.Ended();
+  if (desktop_.Ended()) return true;
+  if (box_.Locked() || box_.KeyCharacter().empty()) return false;
+  TypeKeyCharacter(watched, key);
+  return true;
+}
+
+// The same key, with the same modifiers, acts on the widget as the original would, with the
+// box's key character as its text.
+void KeyDownFilter::TypeKeyCharacter(QObject* widget, const QKeyEvent& key) {
+  QKeyEvent typed(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                  key.nativeVirtualKey(), key.nativeModifiers(), FromUtf8(box_.KeyCharacter()),
+                  key.isAutoRepeat(), static_cast<quint16>(key.count()), key.device());
+  const QScopedValueRollback<bool> typing(typing_, true);
+  QCoreApplication::sendEvent(widget, &typed);
 }
 
 }  // namespace QtToolkit

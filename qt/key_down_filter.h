@@ -2,13 +2,16 @@
 
 // Raises a text box's KeyDown before the key reaches its widget. The key then acts on the
 // widget, whose read-only state is the box's Locked: a locked box keeps its text, though the
-// caret still moves and the text can still be copied.
+// caret still moves and the text can still be copied. Where the handler set a key character,
+// the key types that instead of its own.
 
 #include <QObject>
 #include <QPointer>
 
 #include "toolkit/controls.h"
 #include "toolkit/desktop.h"
+
+class QKeyEvent;
 
 namespace QtToolkit {
 
@@ -20,8 +23,11 @@ class KeyDownFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void TypeKeyCharacter(QObject* widget, const QKeyEvent& key);
+
   Toolkit::TextBox& box_;
   const Toolkit::Desktop& desktop_;
+  bool typing_ = false;  // the key with the box's character is on its way to the widget
 };
 
 }  // namespace QtToolkit

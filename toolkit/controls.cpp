@@ -28,6 +28,7 @@ void TextBox::SetSelStart(std::size_t characters) {
 }
 
 void TextBox::UserKeyDown(KeyCode key, int shift) {
+  keyCharacter_.clear();
   if (Enabled() && keyDown_) keyDown_(key, shift);
 }
 

@@ -4,15 +4,13 @@
 // The rules that every toolkit must keep live here once; a toolkit only mirrors the state
 // through a ControlPeer and reports the user's actions through the User* calls.
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace Toolkit {
+#include "toolkit/key_codes.h"
 
-// A Windows virtual-key code, handled as a signed 16-bit integer.
-using KeyCode = std::int16_t;
+namespace Toolkit {
 
 // The toolkit's side of one control: shows what the logic sets. Every call has a default that
 // does nothing, so a peer overrides only what its widget can show.
@@ -64,9 +62,14 @@ class TextBox : public Control {
   void SetSelStart(std::size_t characters);
 
   void OnKeyDown(KeyDownHandler handler) { keyDown_ = std::move(handler); }
+  // Set by a KeyDown handler: what the key types, if it acts, in place of the character the
+  // keyboard gives for it. Every key-down starts with none (empty).
+  void SetKeyCharacter(std::string character) { keyCharacter_ = std::move(character); }
+  const std::string& KeyCharacter() const { return keyCharacter_; }
 
   // A key pressed in the box, before it acts on the text; the toolkit then lets it act only when
-  // the box is not locked. A disabled box raises nothing.
+  // the box is not locked, typing the key character where the handler set one. A disabled box
+  // raises nothing.
   void UserKeyDown(KeyCode key, int shift);
   // The text after a key or a paste acted on the unlocked box; raises no event.
   void UserEdited(std::string text, std::size_t caret);
@@ -77,6 +80,7 @@ class TextBox : public Control {
   std::string text_;
   bool locked_ = false;
   std::size_t selStart_ = 0;
+  std::string keyCharacter_;
   KeyDownHandler keyDown_;
 };
 

@@ -23,7 +23,7 @@ void KeyDownOnAMegabyte(benchmark::State& state) {
     state.PauseTiming();
     box.SetText(recalled);
     state.ResumeTiming();
-    Functions::SimpleBoxKeyDown(desktop, number, 53);
+    Functions::SimpleBoxKeyDown(desktop, number, Toolkit::Key::Digit(5));
     benchmark::DoNotOptimize(box.Text().data());
   }
   if (box.Text().size() != recalled.size() - 1000)

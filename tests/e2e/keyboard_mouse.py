@@ -1,5 +1,8 @@
 """Real key presses and mouse clicks, sent to the X server through its XTEST extension."""
 
+import contextlib
+import subprocess
+
 from Xlib import X, XK
 from Xlib import display as xdisplay
 from Xlib.ext import xtest
@@ -25,6 +28,7 @@ def keypad_keys_for(digits):
 
 class KeyboardMouse:
     def __init__(self, display_name):
+        self._display_name = display_name
         self._x = xdisplay.Display(display_name)
         self._root = self._x.screen().root
         self._atoms = {}
@@ -46,6 +50,22 @@ class KeyboardMouse:
     def press_all(self, chords):
         for chord in chords:
             self.press(chord)
+
+    @contextlib.contextmanager
+    def layout(self, name):
+        """Makes another keyboard layout, such as "ru", the active one while the block runs.
+
+        Keys keep their US names meanwhile: "a" is the key of A, whatever the layout makes it type.
+        """
+        self._set_layout(name)
+        try:
+            yield
+        finally:
+            self._set_layout("us")
+
+    def _set_layout(self, name):
+        subprocess.run(["setxkbmap", "-display", self._display_name, "-layout", name],
+                       check=True, timeout=10)
 
     def click(self, x, y):
         xtest.fake_input(self._x, X.MotionNotify, x=x, y=y)
@@ -102,6 +122,8 @@ class KeyboardMouse:
             self.press("Num_Lock")
 
     def _keycode(self, name):
+        # The key map is the one read when the connection opened, the US layout's: it is never
+        # refreshed, so a name stays on its key while another layout is active.
         keysym = XK.string_to_keysym(name)
         code = self._x.keysym_to_keycode(keysym) if keysym else 0
         if not code:

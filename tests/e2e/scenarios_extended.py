@@ -97,8 +97,20 @@ def memory_through_the_clipboard(program):
     expect(lambda: window.text(INPUT), "", "the input recalled from an empty clipboard")
 
 
+def lower_case_hex_from_the_clipboard(program):
+    window = open_extended(program)
+    window.choose(INPUT_BASE, 16)
+    window.choose(RESULT_BASE, 10)
+    clipboard.put(program.session, "ff")
+    window.press("MR")
+    expect(lambda: window.text(INPUT), "ff", "the text another program put on the clipboard")
+    window.press("=")
+    expect(lambda: window.text(EQUATION), "ff[16]=255[10]", "ff read in base 16")
+
+
 SCENARIOS = [
     a_chain_read_from_the_equation_line,
     a_negative_operand_typed_with_the_minus_keys,
     memory_through_the_clipboard,
+    lower_case_hex_from_the_clipboard,
 ]

@@ -48,6 +48,30 @@ def conversion_typed_on_the_keypad(program):
     expect(lambda: frame.text(CONVERTED), "1111,100000000000", "17,4 in base 8 written in base 2")
 
 
+def letter_keys_type_capital_digits(program):
+    frame = program.window(SIMPLE).frame(CONVERSION)
+    # The letter keys without Shift, which type f on their own.
+    _convert(frame, 16, keys_for("ff,8"), 10)
+    expect(lambda: frame.text(NUMBER), "FF,8", "the number typed without Shift")
+    expect(lambda: frame.text(CONVERTED), "255,500000000000", "FF,8 in base 16 written in base 10")
+
+
+def digits_typed_on_a_russian_layout(program):
+    frame = program.window(SIMPLE).frame(CONVERSION)
+    frame.choose(FROM_BASE, 16)
+    with program.keyboard.layout("ru"):
+        # The keys of A, of the Latin comma and of 1, which type ф, б and 1 on this layout.
+        frame.type_into(NUMBER, ["a", "comma", "1"])
+        expect(lambda: frame.text(NUMBER), "A,1", "the number typed on the Russian layout")
+        frame.choose(TO_BASE, 10)
+        frame.press("Перевести")
+        expect(lambda: frame.text(CONVERTED), "10,062500000000",
+               "A,1 in base 16 written in base 10")
+        # Shift and 3 type № on this layout.
+        frame.type_into(NUMBER, ["Shift+3"])
+        expect(lambda: frame.text(NUMBER), "A,13", "the number after Shift and 3")
+
+
 def arithmetic_in_three_bases(program):
     window = program.window(SIMPLE)
     frame = window.frame(ARITHMETIC)
@@ -119,6 +143,8 @@ def memory_store_puts_the_result_on_the_clipboard(program):
 SCENARIOS = [
     conversion_typed_on_the_main_row,
     conversion_typed_on_the_keypad,
+    letter_keys_type_capital_digits,
+    digits_typed_on_a_russian_layout,
     arithmetic_in_three_bases,
     division_by_zero_is_refused,
     refused_base_choice_is_set_back,

@@ -29,8 +29,9 @@ TEST(DigitAlphabet, ValuesOfCharacters) {
       {"nine", U'9', 9},
       {"A", U'A', 10},
       {"F", U'F', 15},
-      {"lower-case a", U'a', 0},
-      {"lower-case f", U'f', 0},
+      {"lower-case a", U'a', 10},
+      {"lower-case f", U'f', 15},
+      {"lower-case g after f", U'g', 0},
       {"G after F", U'G', 0},
       {"comma", U',', 0},
       {"minus", U'-', 0},
@@ -38,6 +39,7 @@ TEST(DigitAlphabet, ValuesOfCharacters) {
       {"full-width F", U'\uFF26', 0},
       {"full-width 5", U'\uFF15', 0},
       {"Cyrillic A", U'\u0410', 0},
+      {"Cyrillic small a", U'\u0430', 0},
       {"replacement character", U'\uFFFD', 0},
   };
   for (const Row& row : rows) {

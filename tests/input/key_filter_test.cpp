@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "input/input.h"
 #include "input/messages.h"
 #include "tests/input/box_fixture.h"
@@ -7,6 +10,7 @@
 namespace {
 
 using Functions::IsNumberKey;
+namespace Key = Toolkit::Key;
 
 struct KeyRow {
   const char* name;
@@ -17,38 +21,38 @@ struct KeyRow {
 
 TEST(IsNumberKey, AcceptsTheKeysOfTheBaseOnly) {
   const KeyRow rows[] = {
-      {"base 2 takes 0", 2, 48, true},
-      {"base 2 takes 1", 2, 49, true},
-      {"base 2 refuses the key 2", 2, 50, false},
+      {"base 2 takes 0", 2, Key::Digit(0), true},
+      {"base 2 takes 1", 2, Key::Digit(1), true},
+      {"base 2 refuses the key 2", 2, Key::Digit(2), false},
       {"the code below the digit keys", 16, 47, false},
-      {"base 2 takes keypad 0", 2, 96, true},
-      {"base 2 takes keypad 1", 2, 97, true},
-      {"base 2 refuses keypad 2", 2, 98, false},
+      {"base 2 takes keypad 0", 2, Key::KeypadDigit(0), true},
+      {"base 2 takes keypad 1", 2, Key::KeypadDigit(1), true},
+      {"base 2 refuses keypad 2", 2, Key::KeypadDigit(2), false},
       {"the code below the keypad digits", 16, 95, false},
-      {"base 8 takes 7", 8, 55, true},
-      {"base 8 refuses 8", 8, 56, false},
-      {"base 8 takes keypad 7", 8, 103, true},
-      {"base 8 refuses keypad 8", 8, 104, false},
-      {"base 9 refuses keypad 9", 9, 105, false},
-      {"base 10 takes 9", 10, 57, true},
-      {"base 10 takes keypad 9", 10, 105, true},
+      {"base 8 takes 7", 8, Key::Digit(7), true},
+      {"base 8 refuses 8", 8, Key::Digit(8), false},
+      {"base 8 takes keypad 7", 8, Key::KeypadDigit(7), true},
+      {"base 8 refuses keypad 8", 8, Key::KeypadDigit(8), false},
+      {"base 9 refuses keypad 9", 9, Key::KeypadDigit(9), false},
+      {"base 10 takes 9", 10, Key::Digit(9), true},
+      {"base 10 takes keypad 9", 10, Key::KeypadDigit(9), true},
       {"base 10 refuses the keypad's multiply", 10, 106, false},
       {"base 10 refuses code 58, which is no key", 10, 58, false},
-      {"base 10 refuses A", 10, 65, false},
+      {"base 10 refuses A", 10, Key::Letter('A'), false},
       {"base 11 counts code 58, which is no key", 11, 58, true},
       {"base 11 refuses code 59", 11, 59, false},
-      {"base 11 takes A", 11, 65, true},
-      {"base 11 refuses B", 11, 66, false},
-      {"base 12 takes every keypad digit", 12, 105, true},
+      {"base 11 takes A", 11, Key::Letter('A'), true},
+      {"base 11 refuses B", 11, Key::Letter('B'), false},
+      {"base 12 takes every keypad digit", 12, Key::KeypadDigit(9), true},
       {"base 16 counts codes up to 63", 16, 63, true},
       {"base 16 refuses code 64", 16, 64, false},
-      {"base 16 takes F", 16, 70, true},
-      {"base 16 refuses G", 16, 71, false},
+      {"base 16 takes F", 16, Key::Letter('F'), true},
+      {"base 16 refuses G", 16, Key::Letter('G'), false},
       {"the keypad stops at 9 in base 16", 16, 106, false},
-      {"the comma key in base 2", 2, 188, true},
-      {"the minus key in base 2", 2, 189, true},
-      {"Delete in base 2", 2, 46, true},
-      {"Backspace in base 2", 2, 8, true},
+      {"the comma key in base 2", 2, Key::Comma, true},
+      {"the minus key in base 2", 2, Key::Minus, true},
+      {"Delete in base 2", 2, Key::Delete, true},
+      {"Backspace in base 2", 2, Key::Backspace, true},
       {"the period key", 16, 190, false},
       {"the keypad decimal point", 16, 110, false},
       {"the keypad plus", 16, 107, false},
@@ -66,8 +70,8 @@ TEST(IsNumberKey, AcceptsTheKeysOfTheBaseOnly) {
 }
 
 TEST(IsNumberKey, KeypadMinusCountsOnlyForTheOperandBox) {
-  EXPECT_FALSE(IsNumberKey(109, 8, false));
-  EXPECT_TRUE(IsNumberKey(109, 8, true));
+  EXPECT_FALSE(IsNumberKey(Key::KeypadMinus, 8, false));
+  EXPECT_TRUE(IsNumberKey(Key::KeypadMinus, 8, true));
 }
 
 class SimpleBoxKeys : public ::testing::Test {
@@ -76,7 +80,7 @@ class SimpleBoxKeys : public ::testing::Test {
 };
 
 TEST_F(SimpleBoxKeys, NoBaseLocksTheBoxAndAsksForOneAtEveryKey) {
-  TypeKey(f.box, 49, "1");
+  TypeKey(f.box, Key::Digit(1), "1");
   TypeKey(f.box, 37);  // an arrow key, which would change nothing
   EXPECT_EQ(f.box.Text(), "0");
   EXPECT_TRUE(f.box.Locked());
@@ -86,7 +90,7 @@ TEST_F(SimpleBoxKeys, NoBaseLocksTheBoxAndAsksForOneAtEveryKey) {
   EXPECT_EQ(ask, (ShownMessage{"Перед началом работы выберите систему счисления!", "Ошибка", 1}));
 
   f.Choose(2);
-  TypeKey(f.box, 49, "1");
+  TypeKey(f.box, Key::Digit(1), "1");
   EXPECT_FALSE(f.box.Locked());
   EXPECT_EQ(f.box.Text(), "1");
   EXPECT_EQ(f.desktop.Messages().size(), 2u);
@@ -95,11 +99,11 @@ TEST_F(SimpleBoxKeys, NoBaseLocksTheBoxAndAsksForOneAtEveryKey) {
 TEST_F(SimpleBoxKeys, RefusedKeysLeaveTheTextButStillCleanIt) {
   f.Choose(2);
   TypeKeys(f.box, "101");
-  TypeKey(f.box, 50, "2");
-  TypeKey(f.box, 98, "2");
+  TypeKey(f.box, Key::Digit(2), "2");
+  TypeKey(f.box, Key::KeypadDigit(2), "2");
   TypeKey(f.box, 190, ".");
   TypeKey(f.box, 110, ",");
-  TypeKey(f.box, 109, "-");
+  TypeKey(f.box, Key::KeypadMinus, "-");
   EXPECT_EQ(f.box.Text(), "101");
   EXPECT_TRUE(f.box.Locked());
 
@@ -113,39 +117,39 @@ TEST_F(SimpleBoxKeys, DigitsReplaceTheStartingZero) {
   f.Choose(16);
   TypeKeys(f.box, "0F0");
   EXPECT_EQ(f.box.Text(), "F0");
-  TypeKey(f.box, 8);
+  TypeKey(f.box, Key::Backspace);
   EXPECT_EQ(f.box.Text(), "F");
 }
 
 TEST_F(SimpleBoxKeys, TheCommaKeyAppendsOneCommaAtTheEnd) {
   f.Choose(10);
   f.Set("12", 1);
-  TypeKey(f.box, 188, ",");
+  TypeKey(f.box, Key::Comma, ",");
   EXPECT_EQ(f.box.Text(), "12,");
   EXPECT_EQ(f.box.SelStart(), 3u);
   EXPECT_EQ(f.comma.Caption(), "1");
   EXPECT_TRUE(f.box.Locked());
 
-  TypeKey(f.box, 53, "5");
-  TypeKey(f.box, 188, ",");
+  TypeKey(f.box, Key::Digit(5), "5");
+  TypeKey(f.box, Key::Comma, ",");
   EXPECT_EQ(f.box.Text(), "12,5");
   EXPECT_EQ(f.comma.Caption(), "3");
 
   f.Set("1,2", 0);
-  TypeKey(f.box, 188, ",");
+  TypeKey(f.box, Key::Comma, ",");
   EXPECT_EQ(f.box.Text(), "1,2");
   EXPECT_EQ(f.box.SelStart(), 0u);
 }
 
 TEST_F(SimpleBoxKeys, TheCommaKeepsTheZeroInFrontOfIt) {
   f.Choose(10);
-  TypeKey(f.box, 188, ",");
+  TypeKey(f.box, Key::Comma, ",");
   EXPECT_EQ(f.box.Text(), "0,");
-  TypeKey(f.box, 53, "5");
+  TypeKey(f.box, Key::Digit(5), "5");
   EXPECT_EQ(f.box.Text(), "0,5");
 
   f.Set("", 0);
-  TypeKey(f.box, 188, ",");
+  TypeKey(f.box, Key::Comma, ",");
   EXPECT_EQ(f.box.Text(), "0,");
   EXPECT_EQ(f.box.SelStart(), 2u);
 }
@@ -163,15 +167,15 @@ TEST_F(SimpleBoxKeys, TheCommaLabelCountsCharactersNotBytes) {
 TEST_F(SimpleBoxKeys, TheMinusIsTypedLikeAnyCharacter) {
   f.Choose(10);
   f.Set("12", 2);
-  TypeKey(f.box, 189, "-");
+  TypeKey(f.box, Key::Minus, "-");
   EXPECT_EQ(f.box.Text(), "12-");
   f.Set("12", 1);
-  TypeKey(f.box, 189, "-");
-  TypeKey(f.box, 189, "-");
+  TypeKey(f.box, Key::Minus, "-");
+  TypeKey(f.box, Key::Minus, "-");
   EXPECT_EQ(f.box.Text(), "1--2");
   // Zeros behind a leading minus stay in this box.
   f.Set("-0", 2);
-  TypeKey(f.box, 53, "5");
+  TypeKey(f.box, Key::Digit(5), "5");
   EXPECT_EQ(f.box.Text(), "-05");
 }
 
@@ -180,7 +184,7 @@ TEST_F(SimpleBoxKeys, AZeroLeftInFrontOfDigitsGoesAtTheNextKey) {
   TypeKeys(f.box, ",5");
   EXPECT_EQ(f.box.Text(), "0,5");
   f.box.SetSelStart(2);
-  TypeKey(f.box, 8);  // Backspace deletes the comma
+  TypeKey(f.box, Key::Backspace);  // Backspace deletes the comma
   EXPECT_EQ(f.box.Text(), "05");
   TypeKey(f.box, 39);
   EXPECT_EQ(f.box.Text(), "5");
@@ -194,42 +198,77 @@ class OperandBoxKeys : public ::testing::Test {
 TEST_F(OperandBoxKeys, EitherMinusTogglesALeadingSign) {
   f.Choose(10);
   f.Set("5", 0);
-  TypeKey(f.box, 189, "-");
+  TypeKey(f.box, Key::Minus, "-");
   EXPECT_EQ(f.box.Text(), "-5");
   EXPECT_EQ(f.box.SelStart(), 2u);
   EXPECT_TRUE(f.box.Locked());
-  TypeKey(f.box, 109, "-");
+  TypeKey(f.box, Key::KeypadMinus, "-");
   EXPECT_EQ(f.box.Text(), "5");
   f.Set("0,5", 3);
-  TypeKey(f.box, 109, "-");
+  TypeKey(f.box, Key::KeypadMinus, "-");
   EXPECT_EQ(f.box.Text(), "-0,5");
 }
 
 TEST_F(OperandBoxKeys, TheSignOnALoneZeroLeavesTheSignAlone) {
   f.Choose(10);
-  TypeKey(f.box, 189, "-");
+  TypeKey(f.box, Key::Minus, "-");
   EXPECT_EQ(f.box.Text(), "-");
-  TypeKey(f.box, 53, "5");
+  TypeKey(f.box, Key::Digit(5), "5");
   EXPECT_EQ(f.box.Text(), "-5");
 }
 
 TEST_F(OperandBoxKeys, ZerosBehindTheSignGo) {
   f.Choose(10);
   f.Set("-0", 2);
-  TypeKey(f.box, 55, "7");
+  TypeKey(f.box, Key::Digit(7), "7");
   EXPECT_EQ(f.box.Text(), "-7");
-  TypeKey(f.box, 188, ",");
+  TypeKey(f.box, Key::Comma, ",");
   EXPECT_EQ(f.box.Text(), "-7,");
   f.Set("-", 1);
-  TypeKey(f.box, 188, ",");
+  TypeKey(f.box, Key::Comma, ",");
   EXPECT_EQ(f.box.Text(), "-0,");
 }
 
 TEST_F(OperandBoxKeys, NoBaseAsksForOne) {
-  TypeKey(f.box, 189, "-");
+  TypeKey(f.box, Key::Minus, "-");
   EXPECT_EQ(f.box.Text(), "0");
   EXPECT_EQ(f.desktop.Messages(),
             (std::vector<ShownMessage>{Shown(Messages::kChooseBaseBeforeTyping)}));
+}
+
+// An accepted digit or letter key gives the box the digit it stands for, whatever character the
+// layout, Shift or AltGr make of it; the comma key still appends its comma.
+TEST(TypedDigits, EveryNumberBoxGetsTheDigitOfTheKey) {
+  struct Press {
+    Toolkit::KeyCode key;
+    const char* character;  // what the keyboard gives
+  };
+  struct Row {
+    const char* name;
+    int base;
+    std::vector<Press> presses;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"letter keys without Shift", 16, {{Key::Letter('A'), "a"}, {Key::Letter('B'), "b"}}, "AB"},
+      {"digit keys with Shift", 10, {{Key::Digit(1), "!"}, {Key::Digit(2), "@"}}, "12"},
+      {"a Russian layout",
+       16,
+       {{Key::Letter('A'), "ф"}, {Key::Comma, "б"}, {Key::Digit(1), "1"}},
+       "A,1"},
+      {"Shift and 3 on a Russian layout", 10, {{Key::Digit(3), "№"}}, "3"},
+      {"AltGr and a digit key", 10, {{Key::Digit(1), "¹"}}, "1"},
+      {"keypad digits", 10, {{Key::KeypadDigit(0), "0"}, {Key::KeypadDigit(9), "9"}}, "9"},
+  };
+  for (const BoxKind kind : {BoxKind::Simple, BoxKind::Operand}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.name) + (kind == BoxKind::Simple ? ", simple" : ", operand"));
+      NumberBoxFixture f{kind};
+      f.Choose(row.base);
+      for (const Press& press : row.presses) TypeKey(f.box, press.key, press.character);
+      EXPECT_EQ(f.box.Text(), row.text);
+    }
+  }
 }
 
 }  // namespace

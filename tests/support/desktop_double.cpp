@@ -21,18 +21,21 @@ ShownMessage Shown(const Toolkit::Message& message) {
   return {std::string(message.prompt), std::string(message.title), message.style};
 }
 
+namespace Key = Toolkit::Key;
+
 void TypeKey(Toolkit::TextBox& box, Toolkit::KeyCode key, std::string_view character) {
   box.UserKeyDown(key, 0);
+  if (!box.KeyCharacter().empty()) character = box.KeyCharacter();
   if (box.Locked() || !box.Enabled()) return;
   std::string text = box.Text();
   std::size_t caret = std::min(box.SelStart(), CharacterCount(text));
   const std::size_t at = ByteOffsetOfCharacter(text, caret);
-  if (key == 8) {  // Backspace
+  if (key == Key::Backspace) {
     if (caret == 0) return;
     const std::size_t from = ByteOffsetOfCharacter(text, caret - 1);
     text.erase(from, at - from);
     --caret;
-  } else if (key == 46) {  // Delete
+  } else if (key == Key::Delete) {
     text.erase(at, ByteOffsetOfCharacter(text, caret + 1) - at);
   } else if (!character.empty()) {
     text.insert(at, character);
@@ -44,9 +47,11 @@ void TypeKey(Toolkit::TextBox& box, Toolkit::KeyCode key, std::string_view chara
 namespace {
 
 Toolkit::KeyCode KeyFor(char key) {
-  if (key == ',') return 188;
-  if (key == '-') return 189;
-  return static_cast<Toolkit::KeyCode>(key);  // '0'-'9' are 48-57, 'A'-'F' are 65-70
+  if (key == ',') return Key::Comma;
+  if (key == '-') return Key::Minus;
+  if (key >= 'a' && key <= 'z') return Key::Letter(static_cast<char>(key - 'a' + 'A'));
+  if (key >= 'A' && key <= 'Z') return Key::Letter(key);
+  return Key::Digit(key - '0');
 }
 
 }  // namespace

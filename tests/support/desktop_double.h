@@ -41,9 +41,11 @@ class DesktopDouble : public Toolkit::Desktop {
 ShownMessage Shown(const Toolkit::Message& message);
 
 // Presses a key in a box: KeyDown runs first, then, if the box is unlocked, the key acts on the
-// text at the caret. `character` is what the key types (empty for Backspace, Delete and keys
-// that type nothing).
+// text at the caret. `character` is what the keyboard gives for the key (empty for Backspace,
+// Delete and keys that type nothing); the key types the box's key character instead where the
+// handler set one.
 void TypeKey(Toolkit::TextBox& box, Toolkit::KeyCode key, std::string_view character = {});
 
-// Types a string of keys: digits, letters A-F, ',' (the comma key), '-' (the minus key).
+// Types a string of keys, each giving its own character: digits, letters (a lower-case one is
+// its letter key without Shift), ',' (the comma key), '-' (the minus key).
 void TypeKeys(Toolkit::TextBox& box, std::string_view keys);
