@@ -3,8 +3,11 @@
 
 #include "input/messages.h"
 #include "tests/extended/cool_fixture.h"
+#include "toolkit/key_codes.h"
 
 namespace {
+
+namespace Key = Toolkit::Key;
 
 using KeypadTest = CoolTest;
 
@@ -118,7 +121,7 @@ TEST_F(KeypadTest, DigitKeysAppendAndCleanTheInputBox) {
 }
 
 TEST_F(KeypadTest, TypingAsksForABaseFirst) {
-  TypeKey(cool.Text3, '5', "5");
+  TypeKey(cool.Text3, Key::Digit(5), "5");
   EXPECT_EQ(desktop.TakeMessages(), std::vector{Shown(Messages::kChooseBaseBeforeTyping)});
   EXPECT_EQ(cool.Text3.Text(), "0");
 }
@@ -129,7 +132,7 @@ TEST_F(KeypadTest, TypingFollowsTheBaseAndTogglesTheSign) {
   EXPECT_EQ(cool.Text3.Text(), "12");
   TypeKeys(cool.Text3, "-");
   EXPECT_EQ(cool.Text3.Text(), "-12");
-  TypeKey(cool.Text3, 109, "-");  // keypad minus
+  TypeKey(cool.Text3, Key::KeypadMinus, "-");
   EXPECT_EQ(cool.Text3.Text(), "12");
   TypeKeys(cool.Text3, ",5,A");  // a second comma and a letter beyond base 10 are swallowed
   EXPECT_EQ(cool.Text3.Text(), "12,5");

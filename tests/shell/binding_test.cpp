@@ -26,6 +26,8 @@
 
 namespace {
 
+namespace Key = Toolkit::Key;
+
 // The action of a text box's own context menu, as the user would pick it.
 void PasteFromContextMenu(QLineEdit* edit) {
   const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
@@ -77,7 +79,8 @@ void BindingTest::keyDownRunsBeforeTheKeyAndLockedKeepsTheText() {
   QtToolkit::QtDesktop desktop(QtToolkit::QtDesktop::Boxes::Recorded);
   QtToolkit::QtForm form(small.form, desktop);
   // The handler swallows the letter keys, as the number boxes' filter does.
-  small.Text1.OnKeyDown([&](Toolkit::KeyCode key, int) { small.Text1.SetLocked(key >= 65); });
+  small.Text1.OnKeyDown(
+      [&](Toolkit::KeyCode key, int) { small.Text1.SetLocked(key >= Key::Letter('A')); });
   small.form.Show();
   small.Text1.SetText("");
   auto* edit = Find<QLineEdit>(form, "Text1");
@@ -151,20 +154,21 @@ void BindingTest::keyDownGetsWindowsKeyCodes_data() {
   QTest::addColumn<int>("shift");
   const int none = Qt::NoModifier;
   const int keypad = Qt::KeypadModifier;
-  QTest::newRow("digit") << int(Qt::Key_7) << none << 55 << 0;
+  QTest::newRow("digit") << int(Qt::Key_7) << none << int(Key::Digit(7)) << 0;
   QTest::newRow("shifted digit is the digit key")
-      << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 49 << 1;
-  QTest::newRow("letter with Ctrl") << int(Qt::Key_V) << int(Qt::ControlModifier) << 86 << 2;
-  QTest::newRow("comma key") << int(Qt::Key_Comma) << none << 188 << 0;
+      << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << int(Key::Digit(1)) << 1;
+  QTest::newRow("letter with Ctrl")
+      << int(Qt::Key_V) << int(Qt::ControlModifier) << int(Key::Letter('V')) << 2;
+  QTest::newRow("comma key") << int(Qt::Key_Comma) << none << int(Key::Comma) << 0;
   QTest::newRow("period key") << int(Qt::Key_Period) << none << 190 << 0;
-  QTest::newRow("minus key") << int(Qt::Key_Minus) << none << 189 << 0;
-  QTest::newRow("Russian letter on the A key") << 0x424 << none << 65 << 0;
-  QTest::newRow("keypad digit") << int(Qt::Key_3) << keypad << 99 << 0;
-  QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << 109 << 0;
+  QTest::newRow("minus key") << int(Qt::Key_Minus) << none << int(Key::Minus) << 0;
+  QTest::newRow("Russian letter on the A key") << 0x424 << none << int(Key::Letter('A')) << 0;
+  QTest::newRow("keypad digit") << int(Qt::Key_3) << keypad << int(Key::KeypadDigit(3)) << 0;
+  QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << int(Key::KeypadMinus) << 0;
   QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << 107 << 0;
   QTest::newRow("keypad decimal") << int(Qt::Key_Period) << keypad << 110 << 0;
-  QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << 8 << 0;
-  QTest::newRow("delete") << int(Qt::Key_Delete) << none << 46 << 0;
+  QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << int(Key::Backspace) << 0;
+  QTest::newRow("delete") << int(Qt::Key_Delete) << none << int(Key::Delete) << 0;
   QTest::newRow("left arrow") << int(Qt::Key_Left) << none << 37 << 0;
   // No key-down at all:
   QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << -1 << 0;
@@ -422,3 +426,4 @@ void BindingTest::textBoxMenusSpeakRussianWhereQtsTranslationsAreInstalled() {
 
 QTEST_MAIN(BindingTest)
 #include "binding_test.moc"
+#include "toolkit/key_codes.h"

@@ -4,8 +4,11 @@
 
 #include "input/messages.h"
 #include "tests/simple/radixel_fixture.h"
+#include "toolkit/key_codes.h"
 
 namespace {
+
+namespace Key = Toolkit::Key;
 
 enum class Op { Add, Subtract, Multiply, Divide };
 
@@ -176,7 +179,7 @@ TEST_F(Arithmetic, EngineFailuresShowTheirMessageAndChangeNothing) {
     ShowASumAndEmptyTheNumbers();
     Choose(window.Combo3, row.baseA);
     Type(window.Text3, row.a);
-    if (row.a.empty()) TypeKey(window.Text3, 8);
+    if (row.a.empty()) TypeKey(window.Text3, Key::Backspace);
     Type(window.Text5, row.b);
     Press(row.op);
     EXPECT_EQ(desktop.TakeMessages(), (std::vector<ShownMessage>{Shown(row.message)}));

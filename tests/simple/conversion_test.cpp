@@ -2,8 +2,11 @@
 
 #include "input/messages.h"
 #include "tests/simple/radixel_fixture.h"
+#include "toolkit/key_codes.h"
 
 namespace {
+
+namespace Key = Toolkit::Key;
 
 class Conversion : public RadixelFixture, public ::testing::Test {};
 
@@ -73,7 +76,7 @@ TEST_F(Conversion, EngineFailuresShowTheirMessageAndKeepTheResult) {
     const std::string before = window.Text2.Text();
     window.Text1.SetText("0");
     Type(window.Text1, row.keys);
-    if (std::string_view(row.keys).empty()) TypeKey(window.Text1, 8);
+    if (std::string_view(row.keys).empty()) TypeKey(window.Text1, Key::Backspace);
     const std::string typed = window.Text1.Text();
     window.Command1.UserClick();
     EXPECT_EQ(desktop.TakeMessages(), (std::vector<ShownMessage>{Shown(row.message)}));

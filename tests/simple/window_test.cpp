@@ -4,8 +4,11 @@
 
 #include "input/messages.h"
 #include "tests/simple/radixel_fixture.h"
+#include "toolkit/key_codes.h"
 
 namespace {
+
+namespace Key = Toolkit::Key;
 
 class RadixelWindow : public RadixelFixture, public ::testing::Test {
  protected:
@@ -101,8 +104,8 @@ TEST_F(RadixelWindow, EachBoxWorksWithItsOwnListAndLabels) {
   EXPECT_EQ(window.test.Caption(), "0");
   EXPECT_EQ(window.t2.Caption(), "0");
 
-  TypeKey(window.Text5, 49, "1");
-  TypeKey(window.Text1, 49, "1");
+  TypeKey(window.Text5, Key::Digit(1), "1");
+  TypeKey(window.Text1, Key::Digit(1), "1");
   EXPECT_EQ(window.Text5.Text(), "0");
   EXPECT_EQ(window.Text1.Text(), "0");
   EXPECT_EQ(desktop.TakeMessages(),
