@@ -1,4 +1,5 @@
 #include "qt/caption_peers.h"
+
 #include "qt/accessibility.h"
 #include "qt/fonts.h"
 #include "qt/utf8.h"

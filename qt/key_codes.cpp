@@ -251,8 +251,7 @@ constexpr std::array<Pair, 33> kRussianLetters{{
     {0x401, 192},
 }};
 
-}  // namespace
-
+// The key code from the Qt key alone.
 KeyCode VirtualKeyOfQtKey(int qtKey, bool keypad) {
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
     const int digit = qtKey - Qt::Key_0;
@@ -269,6 +268,8 @@ KeyCode VirtualKeyOfQtKey(int qtKey, bool keypad) {
   if (const KeyCode code = Find(kSymbolKeys, qtKey)) return code;
   return Find(kRussianLetters, qtKey);
 }
+
+}  // namespace
 
 KeyCode VirtualKey(const KeyPress& press) {
   if (press.xkbKeycode != 0 && !IsKeypadDigitOrDecimal(press.xkbKeycode)) {

@@ -18,9 +18,6 @@ struct KeyPress {
 // The key code of a press; 0 for a key that has none.
 Toolkit::KeyCode VirtualKey(const KeyPress& press);
 
-// The same, from the Qt key alone.
-Toolkit::KeyCode VirtualKeyOfQtKey(int qtKey, bool keypad);
-
 // The shift state of a key-down: 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftState(bool shift, bool control, bool alt);
 

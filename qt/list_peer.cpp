@@ -1,8 +1,9 @@
+#include "qt/list_peer.h"
+
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
-#include "qt/list_peer.h"
 #include "qt/utf8.h"
 
 namespace QtToolkit {

@@ -31,9 +31,10 @@ WITHOUT_QT = ["tests/support", "fuzz"]
 QT_SUPPORT_PREFIX = "qt_"
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 
-PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s*("[^"]+")')
-# <QWidget>, <QtWidgets>, <QtCore/QString>: a header of Qt.
-QT_INCLUDE = re.compile(r"^\s*#\s*include\s*(<(Qt\w*/)?Q[\w.]*>)")
+# "engine/radix.h" or <engine/radix.h>: a header of one of the layers.
+PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s*("[^"]+"|<(%s)/[^>]+>)' % "|".join(BELOW))
+# <QWidget>, <QtWidgets>, <QtCore/qnamespace.h>, <qstring.h>: a header of Qt.
+QT_INCLUDE = re.compile(r"^\s*#\s*include\s*(<(Qt\w*/\w+(\.h)?|Q\w*|q\w+\.h)>)")
 
 
 def sources(root, folder):
@@ -45,7 +46,7 @@ def sources(root, folder):
 
 def against_the_layers(folder, include):
     """Why the layer folder may not include the project header include, or None if it may."""
-    target = include.strip('"').split("/")[0]
+    target = include.strip('"<>').split("/")[0]
     if target == folder or target in BELOW[folder]:
         return None
     if target in BELOW:

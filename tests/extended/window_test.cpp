@@ -1,11 +1,11 @@
 // The extended window as loaded: its first state, its keypad's place, and what a switch away and
 // back keeps.
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/extended/cool_fixture.h"
+#include "tests/support/control_rows.h"
 
 namespace {
 
@@ -37,13 +37,6 @@ TEST_F(WindowTest, LoadLeavesTheKeypadDisabledAndEverythingElseAsDefined) {
   EXPECT_EQ(cool.test.Caption(), "0");
   EXPECT_FALSE(cool.SS.Visible());
   EXPECT_TRUE(desktop.Messages().empty());
-}
-
-const Toolkit::ControlRow& RowOf(const Toolkit::Form& window, const std::string& name) {
-  for (const Toolkit::ControlRow& entry : window.Controls()) {
-    if (entry.name == name) return entry;
-  }
-  throw std::logic_error("no control " + name);
 }
 
 TEST_F(WindowTest, KeepsItsTextsStylesAndMenus) {

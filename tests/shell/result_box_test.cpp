@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QToolTip>
 #include <cmath>

@@ -1,9 +1,7 @@
 // Digits typed into the four number boxes on the real widgets: whatever character the layout,
 // Shift or Caps Lock make of a digit or letter key, the box shows the digit the key stands for.
 
-#include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include "tests/support/qt_program.h"

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "input/messages.h"
 #include "tests/simple/radixel_fixture.h"
+#include "tests/support/control_rows.h"
 #include "toolkit/key_codes.h"
 
 namespace {
@@ -12,14 +11,7 @@ namespace Key = Toolkit::Key;
 
 class RadixelWindow : public RadixelFixture, public ::testing::Test {
  protected:
-  const Toolkit::ControlRow& ControlRow(std::string_view name) {
-    const auto& controls = window.Window().Controls();
-    const auto found =
-        std::find_if(controls.begin(), controls.end(),
-                     [name](const Toolkit::ControlRow& c) { return c.name == name; });
-    EXPECT_NE(found, controls.end()) << name;
-    return *found;
-  }
+  const Toolkit::ControlRow& Row(std::string_view name) { return RowOf(window.Window(), name); }
 };
 
 TEST_F(RadixelWindow, StartsWithNumberBoxesAtZeroAndNoBase) {
@@ -55,16 +47,16 @@ TEST_F(RadixelWindow, KeepsTheTextsWithTheirSpacesColonsAndLetters) {
   // Latin A and B with two spaces and two colons; Cyrillic А and В in the operator tooltips.
   EXPECT_EQ(window.Label6.Caption(), "Исходное число A  в заданной системе счисления::");
   EXPECT_EQ(window.Label7.Caption(), "Исходное число B  в заданной системе счисления::");
-  EXPECT_EQ(ControlRow("Command6").tooltip, "Перемножить числа \u0410 и \u0412");
-  EXPECT_EQ(ControlRow("Command2").tooltip, "Вычесть числа \u0410 и \u0412");
-  EXPECT_EQ(ControlRow("Combo4").tooltip, "Система счисления  конечного результата");
-  EXPECT_EQ(ControlRow("Text4").accessibleName, "Результат в заданной системе счисления:");
-  EXPECT_EQ(ControlRow("Label8").style, Toolkit::kCentred | Toolkit::kLargeFont);
-  EXPECT_EQ(ControlRow("lab").style, Toolkit::kInvisible | Toolkit::kCentred | Toolkit::kLargeFont);
-  EXPECT_EQ(ControlRow("Command9").frame, "");
-  EXPECT_EQ(ControlRow("Command11").frame, "Frame1");
-  EXPECT_EQ(ControlRow("test").geometry.left, 240);
-  EXPECT_EQ(ControlRow("l2").geometry.left, 3240);
+  EXPECT_EQ(Row("Command6").tooltip, "Перемножить числа \u0410 и \u0412");
+  EXPECT_EQ(Row("Command2").tooltip, "Вычесть числа \u0410 и \u0412");
+  EXPECT_EQ(Row("Combo4").tooltip, "Система счисления  конечного результата");
+  EXPECT_EQ(Row("Text4").accessibleName, "Результат в заданной системе счисления:");
+  EXPECT_EQ(Row("Label8").style, Toolkit::kCentred | Toolkit::kLargeFont);
+  EXPECT_EQ(Row("lab").style, Toolkit::kInvisible | Toolkit::kCentred | Toolkit::kLargeFont);
+  EXPECT_EQ(Row("Command9").frame, "");
+  EXPECT_EQ(Row("Command11").frame, "Frame1");
+  EXPECT_EQ(Row("test").geometry.left, 240);
+  EXPECT_EQ(Row("l2").geometry.left, 3240);
   EXPECT_EQ(window.Window().Controls().size(), 36u);
   EXPECT_EQ(window.Window().Controls().front().name, "Command9");
 }
