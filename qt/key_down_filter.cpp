@@ -51,10 +51,13 @@ bool KeyDownFilter::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   const Qt::KeyboardModifiers modifiers = key.modifiers();
-  box_.UserKeyDown(VirtualKey(PressOf(key)), ShiftState(modifiers.testFlag(Qt::ShiftModifier),
-                                                        modifiers.testFlag(Qt::ControlModifier),
-                                                        modifiers.testFlag(Qt::AltModifier)));
-  return desktop_.Ended();
+  const bool passed = desktop_.PassUserAction([&] {
+    box_.UserKeyDown(VirtualKey(PressOf(key)), ShiftState(modifiers.testFlag(Qt::ShiftModifier),
+                                                          modifiers.testFlag(Qt::ControlModifier),
+                                                          modifiers.testFlag(Qt::AltModifier)));
+  });
+  // A refused key never reaches the box.
+  return !passed || desktop_.Ended();
 }
 
 }  // namespace QtToolkit

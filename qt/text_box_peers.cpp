@@ -4,6 +4,7 @@
 #include <QTextOption>
 #include <limits>
 
+#include "input/messages.h"
 #include "qt/caret_line_edit.h"
 #include "qt/key_down_filter.h"
 #include "qt/text_box_peers.h"
@@ -18,9 +19,12 @@ Toolkit::TextBox& LineEditPeer::Box() const {
 
 QWidget* LineEditPeer::Create(QWidget* parent) {
   Toolkit::TextBox& box = Box();
-  edit_ = new CaretLineEdit(parent);
-  // Qt's default limit would cut long results.
+  auto* edit = new CaretLineEdit(parent);
+  edit_ = edit;
+  // Qt's default limit would cut long results; the box refuses overlong text itself, whole.
   edit_->setMaxLength(std::numeric_limits<int>::max());
+  edit->OnPasteTooLong(
+      [this] { PassUserAction([this] { DesktopRef().MessageBox(Messages::kOutOfRange); }); });
   ShowText(box.Text());
   ShowLocked(box.Locked());
   edit_->installEventFilter(new KeyDownFilter(box, DesktopRef(), edit_));
@@ -29,17 +33,21 @@ QWidget* LineEditPeer::Create(QWidget* parent) {
   return edit_;
 }
 
+// A refused edit leaves the widget showing the logic's text.
 void LineEditPeer::Edited() {
-  if (Ended()) return;
   const QString text = edit_->text();
-  Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->cursorPosition()));
+  const bool passed = PassUserAction([this, &text] {
+    Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->cursorPosition()));
+  });
+  if (!passed) ShowText(Box().Text());
 }
 
 // Only the caret moved: the box keeps its text exactly as the logic set it, also where Qt
 // shows a byte that is no UTF-8 as a replacement character.
 void LineEditPeer::CaretMoved() {
-  if (Ended()) return;
-  Box().UserMovedCaret(CharacterPosition(edit_->text(), edit_->cursorPosition()));
+  const bool passed = PassUserAction(
+      [this] { Box().UserMovedCaret(CharacterPosition(edit_->text(), edit_->cursorPosition())); });
+  if (!passed) ShowCaret(Box().SelStart());
 }
 
 void LineEditPeer::ShowText(const std::string& text) {
@@ -82,15 +90,19 @@ QWidget* MultiLinePeer::Create(QWidget* parent) {
 }
 
 void MultiLinePeer::Edited() {
-  if (Ended()) return;
   const QString text = edit_->toPlainText();
-  Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->textCursor().position()));
+  const bool passed = PassUserAction([this, &text] {
+    Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->textCursor().position()));
+  });
+  if (!passed) ShowText(Box().Text());
 }
 
 // As in a one-line box: only the caret moved, the text stays as the logic set it.
 void MultiLinePeer::CaretMoved() {
-  if (Ended()) return;
-  Box().UserMovedCaret(CharacterPosition(edit_->toPlainText(), edit_->textCursor().position()));
+  const bool passed = PassUserAction([this] {
+    Box().UserMovedCaret(CharacterPosition(edit_->toPlainText(), edit_->textCursor().position()));
+  });
+  if (!passed) ShowCaret(Box().SelStart());
 }
 
 void MultiLinePeer::ShowText(const std::string& text) {

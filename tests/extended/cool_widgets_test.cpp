@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "app/application.h"
-#include "qt/qt_desktop.h"
 #include "qt/qt_form.h"
+#include "tests/support/recording_desktop.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ struct Program {
     return extended.Window()->findChild<Widget*>(QString::fromLatin1(name));
   }
 
-  QtToolkit::QtDesktop desktop{QtToolkit::QtDesktop::Boxes::Recorded};
+  RecordingDesktop desktop;
   Application application{desktop};
   QtToolkit::QtForm simple{application.Simple().Window(), desktop};
   QtToolkit::QtForm extended{application.Extended().Window(), desktop};
@@ -78,7 +78,7 @@ class CoolWidgetsTest : public QObject {
     QVERIFY(operand);
     QTest::mouseClick(letterA, Qt::LeftButton);
     QCOMPARE(operand->text(), QStringLiteral("0"));
-    QVERIFY(program.desktop.Recorded().empty());
+    QVERIFY(program.desktop.Messages().empty());
   }
 
   void typingTogglesTheSign() {
@@ -126,7 +126,7 @@ class CoolWidgetsTest : public QObject {
     ChooseWithKeys(resultBase, 8);
     ClickAll(program, {"Command12", "Command1"});
     QCOMPARE(line->toPlainText(), QStringLiteral("4[10]=4[10]"));
-    QVERIFY(program.desktop.Recorded().empty());
+    QVERIFY(program.desktop.Messages().empty());
   }
 };
 

@@ -58,12 +58,12 @@ void ClipboardTest::recallsTypesAndComputes() {
   QVERIFY(cool.Text3.Text() == typed);
 
   click("Command4");
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
   QVERIFY(cool.Text4.Text() == Functions::FromDecimal(Functions::ToDecimal(typed, 16), 2));
 
   click("Command26");
   click("Command1");
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
   const double sum = Functions::ToDecimal(typed, 16) + Functions::ToDecimal(text, 16);
   QVERIFY(cool.Text4.Text() == Functions::FromDecimal(sum, 2));
 }

@@ -78,7 +78,7 @@ class BindingTest : public QObject {
 
 void BindingTest::keyDownRunsBeforeTheKeyAndLockedKeepsTheText() {
   SmallForm small;
-  QtToolkit::QtDesktop desktop(QtToolkit::QtDesktop::Boxes::Recorded);
+  RecordingDesktop desktop;
   QtToolkit::QtForm form(small.form, desktop);
   // The handler swallows the letter keys, as the number boxes' filter does.
   small.Text1.OnKeyDown([&](Toolkit::KeyCode key, int) { small.Text1.SetLocked(key >= 65); });
@@ -116,7 +116,7 @@ void BindingTest::keyDownRunsBeforeTheKeyAndLockedKeepsTheText() {
 // The caret is the only dark stroke of an empty box.
 void BindingTest::aLockedBoxWithTheFocusShowsItsCaret() {
   SmallForm small;
-  QtToolkit::QtDesktop desktop(QtToolkit::QtDesktop::Boxes::Recorded);
+  RecordingDesktop desktop;
   QtToolkit::QtForm form(small.form, desktop);
   small.Text1.SetText("");
   small.Text1.SetLocked(true);
@@ -182,7 +182,7 @@ void BindingTest::keyDownGetsWindowsKeyCodes() {
   QFETCH(int, code);
   QFETCH(int, shift);
   SmallForm small;
-  QtToolkit::QtDesktop desktop(QtToolkit::QtDesktop::Boxes::Recorded);
+  RecordingDesktop desktop;
   QtToolkit::QtForm form(small.form, desktop);
   small.form.Show();
   // One press of the key itself, as the window system delivers it with its modifiers held.
@@ -217,7 +217,7 @@ void BindingTest::pasteIsTakenOrRefusedByLocked() {
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(edit->text(), QStringLiteral("534"));
   QCOMPARE(simple.Text1.Text(), "534");
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
 }
 
 void BindingTest::shortcutsSwitchOnlyToTheOtherWindow() {
@@ -244,7 +244,7 @@ void BindingTest::shortcutsSwitchOnlyToTheOtherWindow() {
   PressShortcut(program.extended, Qt::Key_O);
   QVERIFY(program.simple.Window()->isVisible());
   QVERIFY(!program.extended.Window()->isVisible());
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
 }
 
 // Tab goes through the window in reading order; it raises no key-down.
@@ -257,7 +257,7 @@ void BindingTest::tabFollowsTheReadingOrder() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
 }
 
 void BindingTest::hiddenWindowsKeepTheirState() {
@@ -322,7 +322,7 @@ void BindingTest::closingEitherWindowEndsTheProgram() {
   if (inExtended) QVERIFY(!program.extended.Window()->isVisible());
   // No handler runs after the end: "Перевести" would ask for the bases.
   QTest::mouseClick(Find<QPushButton>(program.simple, "Command1"), Qt::LeftButton);
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
   // The end leaves every event loop that runs after it; the program's own loop would return
   // now. Let one start and return, so that later tests get loops that run.
   QTimer::singleShot(0, qApp, &QCoreApplication::quit);

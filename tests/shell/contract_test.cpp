@@ -9,11 +9,11 @@
 #include <QTest>
 #include <memory>
 
-#include "qt/qt_desktop.h"
 #include "qt/qt_form.h"
 #include "tests/shell/small_form.h"
 #include "tests/shell/widget_actions.h"
 #include "tests/support/desktop_double.h"
+#include "tests/support/recording_desktop.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ class QtToolkitUnderTest {
   }
 
   SmallForm& small_;
-  QtToolkit::QtDesktop desktop_{QtToolkit::QtDesktop::Boxes::Recorded};
+  RecordingDesktop desktop_;
   QtToolkit::QtForm form_;
 };
 

@@ -45,7 +45,7 @@ void ScenarioTest::convertsOctal17Comma4ToBinary() {
   ChooseItem(Find<QComboBox>(program.simple, "Combo2"), 0);
   Click(program.simple, "Command1");
   QCOMPARE(Find<QLineEdit>(program.simple, "Text2")->text(), QStringLiteral("1111,100000000000"));
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
 }
 
 // 17 does not fit base 2: the refusal, and the list shows base 8 again.
@@ -55,9 +55,8 @@ void ScenarioTest::aRefusedBaseIsSetBackOnTheList() {
   ChooseItem(list, 6);
   QTest::keyClicks(Find<QLineEdit>(program.simple, "Text1"), "17");
   ChooseItem(list, 0);
-  QCOMPARE(program.desktop.Recorded(),
-           (std::vector<QtToolkit::RecordedMessage>{
-               {"Выбрана некорректная система счисления!", "Ошибка", 48}}));
+  QCOMPARE(program.desktop.Messages(),
+           (std::vector<ShownMessage>{{"Выбрана некорректная система счисления!", "Ошибка", 48}}));
   QCOMPARE(list->currentText(), QStringLiteral("8"));
   QCOMPARE(program.application.Simple().Combo1.ListIndex(), 6);
 }

@@ -6,16 +6,16 @@
 #include <QtTest>
 #include <memory>
 
-#include "qt/qt_desktop.h"
 #include "qt/qt_form.h"
 #include "simple/radixel.h"
 #include "tests/shell/widget_actions.h"
 #include "tests/simple/radixel_fixture.h"
+#include "tests/support/recording_desktop.h"
 
 namespace {
 
 struct Running {
-  QtToolkit::QtDesktop desktop{QtToolkit::QtDesktop::Boxes::Recorded};
+  RecordingDesktop desktop;
   ModesDouble modes;
   Radixel window{desktop, modes};
   QtToolkit::QtForm form{window.Window(), desktop};
@@ -55,7 +55,7 @@ class RadixelWidgets : public QObject {
     run.ChooseByKeys("Combo2", 2);
     QTest::mouseClick(run.Find<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(run.Box("Text2")->text(), QString("1111,100000000000"));
-    QVERIFY(run.desktop.Recorded().empty());
+    QVERIFY(run.desktop.Messages().empty());
   }
 
   void aRefusedKeyNeverReachesTheBox() {
@@ -90,10 +90,9 @@ class RadixelWidgets : public QObject {
     QTest::keyClick(text1, Qt::Key_1);
     QTest::keyClick(text1, Qt::Key_Backspace);
     QCOMPARE(text1->text(), QString("0"));
-    const QtToolkit::RecordedMessage ask{"Перед началом работы выберите систему счисления!",
-                                         "Ошибка", 1};
-    QCOMPARE(run.desktop.Recorded().size(), std::size_t{2});
-    QVERIFY(run.desktop.Recorded().front() == ask);
+    const ShownMessage ask{"Перед началом работы выберите систему счисления!", "Ошибка", 1};
+    QCOMPARE(run.desktop.Messages().size(), std::size_t{2});
+    QVERIFY(run.desktop.Messages().front() == ask);
   }
 
   void aRecalledNumberThatFitsNeitherBaseIsRefusedTwice() {
@@ -103,18 +102,18 @@ class RadixelWidgets : public QObject {
     run.window.m1.SetText("1F");
     QTest::mouseClick(run.Find<QPushButton>("Command11"), Qt::LeftButton);
     ChooseItem(combo1, 10);  // base 12
-    const QtToolkit::RecordedMessage refused{"Выбрана некорректная система счисления!", "Ошибка",
-                                             48};
-    QCOMPARE(run.desktop.Recorded(), (std::vector<QtToolkit::RecordedMessage>(2, refused)));
+    const ShownMessage refused{"Выбрана некорректная система счисления!", "Ошибка", 48};
+    QCOMPARE(run.desktop.Messages(), (std::vector<ShownMessage>(2, refused)));
     QCOMPARE(combo1->currentText(), QString("10"));
     QCOMPARE(run.window.Combo1.ListIndex(), 8);
     QCOMPARE(run.Box("Text1")->text(), QString("1F"));
   }
 
-  void aRecalledMegabyteStaysWholeAndCleansAtOneKey() {
+  // One character below what a number box holds, so that the key still adds its digit.
+  void aRecalledLongTextStaysWholeAndCleansAtOneKey() {
     Running run;
     run.ChooseByKeys("Combo1", 10);
-    const std::string recalled = std::string(1000, '0') + std::string(1 << 20, '7');
+    const std::string recalled = std::string(1000, '0') + std::string(65535 - 1000, '7');
     run.window.m1.SetText(recalled);
     QTest::mouseClick(run.Find<QPushButton>("Command11"), Qt::LeftButton);
     QLineEdit* text1 = run.Box("Text1");
@@ -122,7 +121,7 @@ class RadixelWidgets : public QObject {
     text1->end(false);
     QTest::keyClick(text1, Qt::Key_5);
     QCOMPARE(text1->text().size(), qsizetype(recalled.size() - 1000 + 1));
-    QCOMPARE(run.window.Text1.Text(), std::string(1 << 20, '7') + "5");
+    QCOMPARE(run.window.Text1.Text(), std::string(65535 - 1000, '7') + "5");
   }
 };
 
