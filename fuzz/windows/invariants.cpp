@@ -156,6 +156,9 @@ void Watch::Before(const Toolkit::Control* target) {
   inputBaseBefore_ = cool.Combo3.ListIndex() + 2;
   resultBaseBefore_ = cool.Combo4.ListIndex() + 2;
   lineBefore_ = cool.Ans.Text();
+  runningBefore_ = cool.Text4.Text();
+  runningBaseBefore_ = cool.SS.Caption();
+  pendingBefore_ = cool.T.Caption();
   chainOpenBefore_ = cool.Command2.Enabled();
   clearingBefore_ = OnExtended() && target == &cool.Command7;
   keypadBefore_ = cool.Window().Loaded() ? KeypadBase() : std::nullopt;
@@ -257,6 +260,24 @@ void Watch::CheckRunningResult() {
   }
   if (cool.Command2.Enabled()) {
     Check(IsOperator(cool.T.Caption()), "a running chain has a pending operator");
+  }
+  CheckNeutralOperand();
+}
+
+// x + 0, x - 0, x * 1 and x / 1 are x: such an evaluation writes a whole running result again as
+// it stood, when its base stays. Only short texts, whose every reading is exact.
+void Watch::CheckNeutralOperand() const {
+  if (sign_ == 0 || runningBefore_.empty() || runningBefore_.size() > 12 ||
+      runningBefore_.find(',') != std::string::npos ||
+      runningBaseBefore_ != std::to_string(resultBaseBefore_) ||
+      Showed(Messages::kDivisionByZero) || ShowedEngineFailure()) {
+    return;
+  }
+  const bool additive = pendingBefore_ == "+" || pendingBefore_ == "-";
+  const bool multiplicative = pendingBefore_ == "*" || pendingBefore_ == "/";
+  if ((additive && operandBefore_ == "0") || (multiplicative && operandBefore_ == "1")) {
+    Check(app_.Extended().Text4.Text() == runningBefore_,
+          "an operand that changes nothing leaves the running result as it was");
   }
 }
 

@@ -47,6 +47,7 @@ class Watch {
   void CheckRollback() const;
   void CheckEquationLine() const;
   void CheckRunningResult();
+  void CheckNeutralOperand() const;
   void CheckKeypad() const;
   void CheckAcceptedIndexes() const;
   void CheckCommas();
@@ -69,6 +70,9 @@ class Watch {
   int inputBaseBefore_ = -1;
   int resultBaseBefore_ = -1;
   std::string lineBefore_;
+  std::string runningBefore_;
+  std::string runningBaseBefore_;
+  std::string pendingBefore_;
   bool chainOpenBefore_ = true;
   std::optional<int> keypadBefore_;
   bool evaluated_ = false;  // an evaluation ran since load or clear
