@@ -81,7 +81,7 @@ QWidget* MultiLinePeer::Create(QWidget* parent) {
   // seconds to lay out, so it wraps at any character.
   edit_->setWordWrapMode(QTextOption::WrapAnywhere);
   edit_->setTabChangesFocus(true);
-  ShowText(box.Text());
+  ShowLatestText();
   ShowLocked(box.Locked());
   edit_->installEventFilter(new KeyDownFilter(box, DesktopRef(), edit_));
   QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { Edited(); });
@@ -105,10 +105,20 @@ void MultiLinePeer::CaretMoved() {
   if (!passed) ShowCaret(Box().SelStart());
 }
 
-void MultiLinePeer::ShowText(const std::string& text) {
-  if (!edit_) return;
+// A command may set the equation line more than once, and laying out a long line is slow, so
+// the widget shows the line's latest text once the handler has returned to the event loop (or a
+// message box of it waits).
+void MultiLinePeer::ShowText(const std::string& /*text*/) {
+  if (!edit_ || textPending_) return;
+  textPending_ = true;
+  QMetaObject::invokeMethod(
+      edit_, [this] { ShowLatestText(); }, Qt::QueuedConnection);
+}
+
+void MultiLinePeer::ShowLatestText() {
+  textPending_ = false;
   const QSignalBlocker blocker(edit_);
-  edit_->setPlainText(FromUtf8(text));
+  edit_->setPlainText(FromUtf8(Box().Text()));
   ShowCaret(Box().SelStart());
 }
 

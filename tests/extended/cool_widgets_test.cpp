@@ -2,6 +2,7 @@
 // offscreen platform: the keypad follows the input base, typing toggles the sign, and a short
 // chain shows in the equation line and the running result.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -106,6 +107,8 @@ class CoolWidgetsTest : public QObject {
     auto* line = program.Find<QPlainTextEdit>("Ans");
     auto* running = program.Find<QLineEdit>("Text4");
     QVERIFY(line && running);
+    // The equation line shows its latest text once the handler has returned to the event loop.
+    QApplication::processEvents();
     QCOMPARE(line->toPlainText(), QStringLiteral("12[10]+5[10]=10001[2]"));
     QCOMPARE(running->text(), QStringLiteral("10001"));
     QVERIFY(!running->isEnabled());
@@ -120,11 +123,13 @@ class CoolWidgetsTest : public QObject {
     QCOMPARE(inputBase->currentIndex(), -1);
     QCOMPARE(inputBase->placeholderText(), QStringLiteral("Из СС"));
     QCOMPARE(resultBase->placeholderText(), QStringLiteral("В СС"));
+    QApplication::processEvents();
     QCOMPARE(line->toPlainText(), QString());
     QCOMPARE(running->text(), QString());
     ChooseWithKeys(inputBase, 8);
     ChooseWithKeys(resultBase, 8);
     ClickAll(program, {"Command12", "Command1"});
+    QApplication::processEvents();
     QCOMPARE(line->toPlainText(), QStringLiteral("4[10]=4[10]"));
     QVERIFY(program.desktop.Messages().empty());
   }

@@ -142,6 +142,8 @@ void BindingTest::movingTheCaretInTheEquationLineKeepsItsText() {
   Toolkit::TextBox& ans = program.application.Extended().Ans;
   const std::string line = "1\0F\r\n2[16]+"s;
   ans.SetText(line);
+  // The equation line shows its latest text once the handler has returned to the event loop.
+  QApplication::processEvents();
   auto* shown = Find<QPlainTextEdit>(program.extended, "Ans");
   QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, QPoint(60, 5));
   QCOMPARE(ans.SelStart(), 3u);

@@ -110,6 +110,8 @@ void ScenarioTest::coolRunsAChainIntoTheEquationLine() {
   Click(program.extended, "Command11");  // 3
   Click(program.extended, "Command1");   // "="
   auto* line = Find<QPlainTextEdit>(program.extended, "Ans");
+  // The equation line shows its latest text once the handler has returned to the event loop.
+  QApplication::processEvents();
   QCOMPARE(line->toPlainText(), QStringLiteral("(12[10]+5[10])*3[10]=110011[2]"));
   QTest::keyClick(line, Qt::Key_Backspace);  // the equation line is locked
   QTest::keyClick(line, Qt::Key_7);
