@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!folder.mkpath(QStringLiteral("."))) return 1;
 
-  QtToolkit::QtDesktop desktop(QtToolkit::QtDesktop::Boxes::Recorded);
+  QtToolkit::QtDesktop desktop;
   Application application(desktop);
   QtToolkit::QtForm simple(application.Simple().Window(), desktop);
   QtToolkit::QtForm extended(application.Extended().Window(), desktop);

@@ -1,13 +1,11 @@
 #include "extended/calculate.h"
 
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "engine/failures.h"
 #include "engine/radix.h"
 #include "extended/cool.h"
-#include "input/messages.h"
 
 namespace Functions {
 namespace {
@@ -20,21 +18,18 @@ double Apply(const std::string& pending, double left, double right) {
   return left;
 }
 
-// The division trap: a zero divisor, or a quotient that cannot be written, is a failed
-// division; the user is told and the running result stays.
-std::optional<std::string> Divide(Toolkit::Desktop& desktop, double left, double right, int base) {
-  if (right != 0) {
-    try {
-      return FromDecimal(std::floor(left / right), base);
-    } catch (const EngineFailure&) {
-    }
+// The division trap: a zero divisor, or a quotient that cannot be written, is a failed division.
+std::string Divide(double left, double right, int base) {
+  if (right == 0) throw DivisionFailure();
+  try {
+    return FromDecimal(std::floor(left / right), base);
+  } catch (const EngineFailure&) {
+    throw DivisionFailure();
   }
-  desktop.MessageBox(Messages::kDivisionByZero);
-  return std::nullopt;
 }
 
 // The next running result, before any control is written.
-std::optional<std::string> NextRunningResult(Cool& cool, int inputBase, int resultBase) {
+std::string NextRunningResult(Cool& cool, int inputBase, int resultBase) {
   if (cool.Text4.Text().empty()) {
     return FromDecimal(ToDecimal(cool.Text3.Text(), inputBase), resultBase);
   }
@@ -43,7 +38,7 @@ std::optional<std::string> NextRunningResult(Cool& cool, int inputBase, int resu
   const double operand = ToDecimal(cool.Text3.Text(), inputBase);
   const double running = ToDecimal(cool.Text4.Text(), std::stoi(cool.SS.Caption()));
   const std::string& pending = cool.T.Caption();
-  if (pending == "/") return Divide(cool.Desktop(), running, operand, resultBase);
+  if (pending == "/") return Divide(running, operand, resultBase);
   return FromDecimal(Apply(pending, running, operand), resultBase);
 }
 
@@ -52,10 +47,9 @@ std::optional<std::string> NextRunningResult(Cool& cool, int inputBase, int resu
 void Calculate(Cool& cool) {
   const int inputBase = cool.Combo3.ListIndex() + 2;
   const int resultBase = cool.Combo4.ListIndex() + 2;
-  const std::optional<std::string> running = NextRunningResult(cool, inputBase, resultBase);
-  if (!running) return;
+  std::string running = NextRunningResult(cool, inputBase, resultBase);
   cool.SS.SetCaption(std::to_string(resultBase));
-  cool.Text4.SetText(*running);
+  cool.Text4.SetText(std::move(running));
   cool.Text3.SetText("0");
 }
 

@@ -31,7 +31,10 @@ bool Cool::Evaluate(char sign) {
   Ans.SetText(EquationLine(lineBefore, Text3.Text(), Combo3.ListIndex() + 2, sign));
   try {
     Functions::Calculate(*this);
-    return true;
+  } catch (const Functions::DivisionFailure&) {
+    // The division trap ends only the evaluation: the command carries on with the running result
+    // as it was, and the line keeps what the command added.
+    desktop_.MessageBox(Messages::kDivisionByZero);
   } catch (const Functions::EngineFailure& failure) {
     // The user mends the operand and presses again, so nothing of this command may stay.
     Text3.SetText(operandBefore);
@@ -39,6 +42,7 @@ bool Cool::Evaluate(char sign) {
     desktop_.MessageBox(Messages::ForFailure(failure));
     return false;
   }
+  return true;
 }
 
 void Cool::RunOperator(char sign) {

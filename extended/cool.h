@@ -19,7 +19,6 @@ class Cool {
   Cool& operator=(const Cool&) = delete;
 
   Toolkit::Form& Window() { return window_; }
-  Toolkit::Desktop& Desktop() { return desktop_; }
 
   // Event handlers, named after control and event.
   void Form_Load();
@@ -74,8 +73,9 @@ class Cool {
   // An operator button: records the operand, evaluates the pending operator, becomes pending.
   void RunOperator(char sign);
   // Counts an empty input box as 0, records it with the command's sign in the equation line and
-  // evaluates; on an engine failure puts the input box and the line back as they were before the
-  // command, tells the user and returns false.
+  // evaluates. A failed division is told and the command goes on; on any other engine failure
+  // puts the input box and the line back as they were before the command, tells the user and
+  // returns false.
   bool Evaluate(char sign);
 
   Toolkit::Desktop& desktop_;

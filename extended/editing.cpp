@@ -1,6 +1,8 @@
 #include "engine/utf8.h"
 #include "extended/cool.h"
 #include "input/base_lists.h"
+#include "input/input.h"
+#include "input/messages.h"
 
 // None of these commands cleans the input box or checks it against the input base.
 
@@ -46,7 +48,15 @@ void Cool::Command8_Click() {
   Label1.SetCaption(Text4.Text());
 }
 
-void Cool::Command26_Click() { Text3.SetText(desktop_.ClipboardGetText()); }
+// Any clipboard text goes in unchanged, unless it is longer than a number box holds.
+void Cool::Command26_Click() {
+  std::string recalled = desktop_.ClipboardGetText();
+  if (!Functions::FitsNumberBox(recalled)) {
+    desktop_.MessageBox(Messages::kOutOfRange);
+    return;
+  }
+  Text3.SetText(std::move(recalled));
+}
 
 void Cool::Command25_Click() {
   desktop_.ClipboardClear();

@@ -7,6 +7,7 @@
 #include "engine/number_rules.h"
 #include "engine/utf8.h"
 #include "input/messages.h"
+#include "toolkit/text_limit.h"
 
 namespace Functions {
 namespace {
@@ -65,6 +66,12 @@ std::size_t CommaPosition(const std::string& text) {
   return Utf8::CharacterCount(std::string_view(text).substr(0, at)) + 1;
 }
 
+bool IsFull(const Toolkit::TextBox& box) {
+  const std::string& text = box.Text();
+  return text.size() >= Toolkit::kMostBoxCharacters &&
+         Utf8::CharacterCount(text) >= Toolkit::kMostBoxCharacters;
+}
+
 int IndexFromCaption(const std::string& caption) {
   int index = 0;
   std::from_chars(caption.data(), caption.data() + caption.size(), index);
@@ -83,7 +90,9 @@ bool FilterKey(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key,
     return false;
   }
   number.commaLabel.SetCaption(std::to_string(CommaPosition(box.Text())));
-  if (!IsNumberKey(key, listIndex, keypadMinusCounts)) {
+  // A full box refuses every key that would add a character.
+  const bool adds = key != Key::Backspace && key != Key::Delete;
+  if (!IsNumberKey(key, listIndex, keypadMinusCounts) || (adds && IsFull(box))) {
     box.SetLocked(true);
     return true;
   }
@@ -103,10 +112,15 @@ bool FilterKey(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key,
   return true;
 }
 
-// The sign key of the extended window's box puts a leading "-" or takes it away.
+// The sign key of the extended window's box puts a leading "-" or takes it away; a full box
+// takes no sign.
 void ToggleSign(Toolkit::TextBox& box) {
   const std::string& text = box.Text();
-  Write(box, StartsWithSign(text) ? text.substr(1) : "-" + text);
+  if (StartsWithSign(text)) {
+    Write(box, text.substr(1));
+  } else if (!IsFull(box)) {
+    Write(box, "-" + text);
+  }
   box.SetLocked(true);
 }
 
@@ -149,6 +163,13 @@ void NormalizeInput(Toolkit::TextBox& box) { CleanFrom(box, 0, true); }
 
 void NormalizeOperand(Toolkit::TextBox& operand) {
   CleanFrom(operand, StartsWithSign(operand.Text()) ? 1 : 0, true);
+}
+
+bool FitsNumberBox(std::string_view text) {
+  // A character takes one to four bytes, so most texts are decided by their size alone.
+  if (text.size() <= Toolkit::kMostBoxCharacters) return true;
+  if (text.size() > 4 * Toolkit::kMostBoxCharacters) return false;
+  return Utf8::CharacterCount(text) <= Toolkit::kMostBoxCharacters;
 }
 
 bool FitsBase(std::string_view text, int base) {

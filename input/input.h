@@ -37,6 +37,9 @@ void NormalizeInput(Toolkit::TextBox& box);
 // The same behind a leading "-" of the extended window's input box.
 void NormalizeOperand(Toolkit::TextBox& operand);
 
+// Whether a number box may hold the text: at most Toolkit::kMostBoxCharacters characters.
+bool FitsNumberBox(std::string_view text);
+
 // Whether every character of the text has a digit value below the base.
 bool FitsBase(std::string_view text, int base);
 

@@ -18,9 +18,8 @@ Qt::Alignment LabelAlignment(unsigned style) {
 QWidget* ButtonPeer::Create(QWidget* parent) {
   auto* control = static_cast<Toolkit::Button*>(Row().control);
   button_ = new QPushButton(FromUtf8(control->Caption()), parent);
-  QObject::connect(button_, &QPushButton::clicked, button_, [this, control] {
-    if (!Ended()) control->UserClick();
-  });
+  QObject::connect(button_, &QPushButton::clicked, button_,
+                   [this, control] { PassUserAction([control] { control->UserClick(); }); });
   return button_;
 }
 

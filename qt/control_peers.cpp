@@ -9,7 +9,7 @@
 
 namespace QtToolkit {
 
-WidgetPeer::WidgetPeer(Toolkit::ControlRow row, const Toolkit::Desktop& desktop)
+WidgetPeer::WidgetPeer(Toolkit::ControlRow row, Toolkit::Desktop& desktop)
     : row_(std::move(row)), desktop_(desktop) {
   row_.control->Attach(this);
 }
@@ -44,8 +44,7 @@ void WidgetPeer::ShowVisible(bool visible) {
   }
 }
 
-std::unique_ptr<WidgetPeer> MakePeer(const Toolkit::ControlRow& row,
-                                     const Toolkit::Desktop& desktop) {
+std::unique_ptr<WidgetPeer> MakePeer(const Toolkit::ControlRow& row, Toolkit::Desktop& desktop) {
   switch (row.kind) {
     case Toolkit::ControlKind::Button:
       return std::make_unique<ButtonPeer>(row, desktop);

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "toolkit/desktop.h"
@@ -15,7 +16,7 @@ namespace QtToolkit {
 
 class WidgetPeer : public Toolkit::ControlPeer {
  public:
-  WidgetPeer(Toolkit::ControlRow row, const Toolkit::Desktop& desktop);
+  WidgetPeer(Toolkit::ControlRow row, Toolkit::Desktop& desktop);
   WidgetPeer(const WidgetPeer&) = delete;
   WidgetPeer& operator=(const WidgetPeer&) = delete;
   ~WidgetPeer() override;
@@ -32,19 +33,21 @@ class WidgetPeer : public Toolkit::ControlPeer {
  protected:
   // Creates the widget, owned by the parent, with the control's current content.
   virtual QWidget* Create(QWidget* parent) = 0;
-  bool Ended() const { return desktop_.Ended(); }
-  const Toolkit::Desktop& DesktopRef() const { return desktop_; }
+  // The one road of the user's actions on the control to the logic (see Toolkit::Desktop).
+  bool PassUserAction(const std::function<void()>& action) const {
+    return desktop_.PassUserAction(action);
+  }
+  Toolkit::Desktop& DesktopRef() const { return desktop_; }
 
  private:
   void Build();
 
   Toolkit::ControlRow row_;
-  const Toolkit::Desktop& desktop_;
+  Toolkit::Desktop& desktop_;
   QPointer<QWidget> parent_;
   QPointer<QWidget> widget_;
 };
 
-std::unique_ptr<WidgetPeer> MakePeer(const Toolkit::ControlRow& row,
-                                     const Toolkit::Desktop& desktop);
+std::unique_ptr<WidgetPeer> MakePeer(const Toolkit::ControlRow& row, Toolkit::Desktop& desktop);
 
 }  // namespace QtToolkit

@@ -4,15 +4,18 @@
 
 namespace QtToolkit {
 
-FormWindow::FormWindow(std::function<void()> userClosed)
+FormWindow::FormWindow(std::function<bool()> userClosed)
     : QMainWindow(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       userClosed_(std::move(userClosed)) {}
 
-// A window's Unload never cancels the closing.
+// A window's Unload never cancels the closing; an open message box does.
 void FormWindow::closeEvent(QCloseEvent* event) {
-  userClosed_();
-  event->accept();
+  if (userClosed_()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 }  // namespace QtToolkit

@@ -10,13 +10,14 @@ namespace QtToolkit {
 
 class FormWindow : public QMainWindow {
  public:
-  explicit FormWindow(std::function<void()> userClosed);
+  // `userClosed` runs the form's Unload and says whether the window may close.
+  explicit FormWindow(std::function<bool()> userClosed);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  std::function<void()> userClosed_;
+  std::function<bool()> userClosed_;
 };
 
 }  // namespace QtToolkit

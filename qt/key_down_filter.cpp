@@ -54,10 +54,13 @@ bool KeyDownFilter::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   const Qt::KeyboardModifiers modifiers = key.modifiers();
-  box_.UserKeyDown(VirtualKey(PressOf(key)), ShiftState(modifiers.testFlag(Qt::ShiftModifier),
-                                                        modifiers.testFlag(Qt::ControlModifier),
-                                                        modifiers.testFlag(Qt::AltModifier)));
-  if (desktop_.Ended()) return true;
+  const bool passed = desktop_.PassUserAction([&] {
+    box_.UserKeyDown(VirtualKey(PressOf(key)), ShiftState(modifiers.testFlag(Qt::ShiftModifier),
+                                                          modifiers.testFlag(Qt::ControlModifier),
+                                                          modifiers.testFlag(Qt::AltModifier)));
+  });
+  // A refused key never reaches the box.
+  if (!passed || desktop_.Ended()) return true;
   if (box_.Locked() || box_.KeyCharacter().empty()) return false;
   TypeKeyCharacter(watched, key);
   return true;

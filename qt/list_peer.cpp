@@ -23,9 +23,12 @@ QWidget* ListPeer::Create(QWidget* parent) {
   list_->setPalette(palette);
   list_->setPlaceholderText(FromUtf8(List().Text()));
   list_->setCurrentIndex(List().ListIndex());
-  // activated comes from the user only, and also when the same item is chosen again.
+  // activated comes from the user only, and also when the same item is chosen again. A refused
+  // choice leaves the list showing the logic's.
   QObject::connect(list_, &QComboBox::activated, list_, [this](int index) {
-    if (!Ended()) List().UserChoose(index);
+    if (!PassUserAction([this, index] { List().UserChoose(index); })) {
+      ShowListIndex(List().ListIndex());
+    }
   });
   return list_;
 }

@@ -21,9 +21,8 @@ void MenuPeer::BuildOnBar(QMenuBar* bar, bool holdsItems) {
     action_ = menu_->menuAction();
     // Opening a menu is its Click.
     Toolkit::MenuItem* item = row_.item;
-    QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this, item] {
-      if (!desktop_.Ended()) item->UserClick();
-    });
+    QObject::connect(menu_, &QMenu::aboutToShow, menu_,
+                     [this, item] { desktop_.PassUserAction([item] { item->UserClick(); }); });
   } else {
     action_ = bar->addAction(caption);
     Connect(action_);
@@ -46,9 +45,8 @@ void MenuPeer::BuildIn(QMenu* menu) {
 
 void MenuPeer::Connect(QAction* action) {
   Toolkit::MenuItem* item = row_.item;
-  QObject::connect(action, &QAction::triggered, action, [this, item] {
-    if (!desktop_.Ended()) item->UserClick();
-  });
+  QObject::connect(action, &QAction::triggered, action,
+                   [this, item] { desktop_.PassUserAction([item] { item->UserClick(); }); });
 }
 
 void MenuPeer::ShowText(const std::string& caption) {

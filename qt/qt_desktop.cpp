@@ -9,11 +9,7 @@
 
 namespace QtToolkit {
 
-void QtDesktop::MessageBox(const Toolkit::Message& message) {
-  if (boxes_ == Boxes::Recorded) {
-    recorded_.push_back({std::string(message.prompt), std::string(message.title), message.style});
-    return;
-  }
+void QtDesktop::ShowMessageBox(const Toolkit::Message& message) {
   // The box waits inside the handler that shows it.
   const auto box = MakeMessageBox(message, QApplication::activeWindow());
   box->exec();

@@ -14,8 +14,7 @@
 
 namespace QtToolkit {
 
-QtForm::QtForm(Toolkit::Form& form, const Toolkit::Desktop& desktop)
-    : form_(form), desktop_(desktop) {
+QtForm::QtForm(Toolkit::Form& form, Toolkit::Desktop& desktop) : form_(form), desktop_(desktop) {
   form_.Attach(this);
 }
 
@@ -43,14 +42,18 @@ void QtForm::HideWindow() {
   if (window_) window_->hide();
 }
 
-void QtForm::UserClosed() {
-  if (desktop_.Ended()) return;
-  form_.UserClose();
-  if (!desktop_.Ended() && form_.Visible()) form_.Hide();
+// The windows close when the program ends; while a message box is open the close is refused
+// and the window stays.
+bool QtForm::UserClosed() {
+  if (desktop_.Ended()) return true;
+  return desktop_.PassUserAction([this] {
+    form_.UserClose();
+    if (!desktop_.Ended() && form_.Visible()) form_.Hide();
+  });
 }
 
 void QtForm::Build() {
-  window_ = std::make_unique<FormWindow>([this] { UserClosed(); });
+  window_ = std::make_unique<FormWindow>([this] { return UserClosed(); });
   window_->setObjectName(FromUtf8(form_.Name()));
   window_->setWindowTitle(FromUtf8(form_.Caption()));
   window_->setFont(DefaultFont(form_.Controls()));

@@ -19,7 +19,7 @@ namespace QtToolkit {
 
 class QtForm : public Toolkit::FormPeer {
  public:
-  QtForm(Toolkit::Form& form, const Toolkit::Desktop& desktop);
+  QtForm(Toolkit::Form& form, Toolkit::Desktop& desktop);
   QtForm(const QtForm&) = delete;
   QtForm& operator=(const QtForm&) = delete;
   ~QtForm() override;
@@ -34,10 +34,11 @@ class QtForm : public Toolkit::FormPeer {
   void Build();
   void PlaceControls(QWidget* client);
   void OrderTabs(QWidget* client);
-  void UserClosed();
+  // Whether the window may close.
+  bool UserClosed();
 
   Toolkit::Form& form_;
-  const Toolkit::Desktop& desktop_;
+  Toolkit::Desktop& desktop_;
   std::vector<std::unique_ptr<WidgetPeer>> peers_;
   std::vector<std::unique_ptr<MenuPeer>> menus_;
   std::unique_ptr<FormWindow> window_;

@@ -4,6 +4,7 @@
 #include <QTextOption>
 #include <limits>
 
+#include "input/messages.h"
 #include "qt/caret_line_edit.h"
 #include "qt/key_down_filter.h"
 #include "qt/result_box.h"
@@ -19,10 +20,13 @@ Toolkit::TextBox& LineEditPeer::Box() const {
 
 QWidget* LineEditPeer::Create(QWidget* parent) {
   Toolkit::TextBox& box = Box();
-  edit_ = new CaretLineEdit(parent);
-  // Qt's default limit would cut long results.
+  auto* edit = new CaretLineEdit(parent);
+  edit_ = edit;
+  // Qt's default limit would cut long results; the box refuses overlong text itself, whole.
   edit_->setMaxLength(std::numeric_limits<int>::max());
   if ((Row().style & Toolkit::kDisabled) != 0) MakeResultReadable(*edit_, FromUtf8(Row().tooltip));
+  edit->OnPasteTooLong(
+      [this] { PassUserAction([this] { DesktopRef().MessageBox(Messages::kOutOfRange); }); });
   ShowText(box.Text());
   ShowLocked(box.Locked());
   edit_->installEventFilter(new KeyDownFilter(box, DesktopRef(), edit_));
@@ -31,17 +35,21 @@ QWidget* LineEditPeer::Create(QWidget* parent) {
   return edit_;
 }
 
+// A refused edit leaves the widget showing the logic's text.
 void LineEditPeer::Edited() {
-  if (Ended()) return;
   const QString text = edit_->text();
-  Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->cursorPosition()));
+  const bool passed = PassUserAction([this, &text] {
+    Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->cursorPosition()));
+  });
+  if (!passed) ShowText(Box().Text());
 }
 
 // Only the caret moved: the box keeps its text exactly as the logic set it, also where Qt
 // shows a byte that is no UTF-8 as a replacement character.
 void LineEditPeer::CaretMoved() {
-  if (Ended()) return;
-  Box().UserMovedCaret(CharacterPosition(edit_->text(), edit_->cursorPosition()));
+  const bool passed = PassUserAction(
+      [this] { Box().UserMovedCaret(CharacterPosition(edit_->text(), edit_->cursorPosition())); });
+  if (!passed) ShowCaret(Box().SelStart());
 }
 
 void LineEditPeer::ShowText(const std::string& text) {
@@ -75,7 +83,7 @@ QWidget* MultiLinePeer::Create(QWidget* parent) {
   // seconds to lay out, so it wraps at any character.
   edit_->setWordWrapMode(QTextOption::WrapAnywhere);
   edit_->setTabChangesFocus(true);
-  ShowText(box.Text());
+  ShowLatestText();
   ShowLocked(box.Locked());
   edit_->installEventFilter(new KeyDownFilter(box, DesktopRef(), edit_));
   QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { Edited(); });
@@ -84,21 +92,35 @@ QWidget* MultiLinePeer::Create(QWidget* parent) {
 }
 
 void MultiLinePeer::Edited() {
-  if (Ended()) return;
   const QString text = edit_->toPlainText();
-  Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->textCursor().position()));
+  const bool passed = PassUserAction([this, &text] {
+    Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->textCursor().position()));
+  });
+  if (!passed) ShowText(Box().Text());
 }
 
 // As in a one-line box: only the caret moved, the text stays as the logic set it.
 void MultiLinePeer::CaretMoved() {
-  if (Ended()) return;
-  Box().UserMovedCaret(CharacterPosition(edit_->toPlainText(), edit_->textCursor().position()));
+  const bool passed = PassUserAction([this] {
+    Box().UserMovedCaret(CharacterPosition(edit_->toPlainText(), edit_->textCursor().position()));
+  });
+  if (!passed) ShowCaret(Box().SelStart());
 }
 
-void MultiLinePeer::ShowText(const std::string& text) {
-  if (!edit_) return;
+// A command may set the equation line more than once, and laying out a long line is slow, so
+// the widget shows the line's latest text once the handler has returned to the event loop (or a
+// message box of it waits).
+void MultiLinePeer::ShowText(const std::string& /*text*/) {
+  if (!edit_ || textPending_) return;
+  textPending_ = true;
+  QMetaObject::invokeMethod(
+      edit_, [this] { ShowLatestText(); }, Qt::QueuedConnection);
+}
+
+void MultiLinePeer::ShowLatestText() {
+  textPending_ = false;
   const QSignalBlocker blocker(edit_);
-  edit_->setPlainText(FromUtf8(text));
+  edit_->setPlainText(FromUtf8(Box().Text()));
   ShowCaret(Box().SelStart());
 }
 

@@ -41,7 +41,9 @@ class MultiLinePeer : public WidgetPeer {
   Toolkit::TextBox& Box() const;
   void Edited();
   void CaretMoved();
+  void ShowLatestText();
   QPointer<QPlainTextEdit> edit_;
+  bool textPending_ = false;
 };
 
 }  // namespace QtToolkit

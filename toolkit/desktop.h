@@ -3,6 +3,7 @@
 // What a window reaches beyond its own controls: modal message boxes, the system clipboard
 // and ending the program.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,19 @@ struct Message {
 class Desktop {
  public:
   virtual ~Desktop() = default;
-  // Modal: returns when the user has closed the box.
-  virtual void MessageBox(const Message& message) = 0;
+  // Modal: returns when the user has closed the box. The handler that showed it waits inside it,
+  // so while it is open no action of the user reaches any handler.
+  void MessageBox(const Message& message) {
+    const OpenBox open(openBoxes_);
+    ShowMessageBox(message);
+  }
+  // Every action of the user reaches the logic through here, whatever route it came by: it runs
+  // unless a message box is open or the program has ended. Returns whether it ran.
+  bool PassUserAction(const std::function<void()>& action) const {
+    if (openBoxes_ > 0 || Ended()) return false;
+    action();
+    return true;
+  }
   virtual void ClipboardClear() = 0;
   virtual void ClipboardSetText(const std::string& text) = 0;
   // Empty when the clipboard holds no text.
@@ -34,6 +46,25 @@ class Desktop {
   // Closes every window at once; no further event runs.
   virtual void EndProgram() = 0;
   virtual bool Ended() const = 0;
+
+ protected:
+  // Shows the box and returns when the user has closed it.
+  virtual void ShowMessageBox(const Message& message) = 0;
+
+ private:
+  // Counts a box as open for as long as it is shown, also when it is left by an exception.
+  class OpenBox {
+   public:
+    explicit OpenBox(int& open) : open_(open) { ++open_; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+    ~OpenBox() { --open_; }
+
+   private:
+    int& open_;
+  };
+
+  int openBoxes_ = 0;
 };
 
 }  // namespace Toolkit

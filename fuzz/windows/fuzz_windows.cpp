@@ -1,10 +1,12 @@
 // Random sequences of user events on both windows, on the test double. After every event the
-// windows must still be in a state that the system's own rules can reach.
+// windows must still be in a state that the system's own rules can reach. Now and then an event
+// comes while a message box is open, as a screen reader's press can.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <vector>
 
 #include "app/application.h"
@@ -43,26 +45,39 @@ T* Pick(EventSource& events, const std::vector<T*>& items) {
   return items.empty() ? nullptr : items[events.Byte() % items.size()];
 }
 
+// One user event, read from the input before it runs.
+struct Event {
+  std::function<void()> run = [] {};
+  const Toolkit::Control* target = nullptr;  // the button clicked or the list chosen
+  bool mayEnd = false;                       // "Закрыть" or closing the window
+  bool recallsWithOpenBox = false;           // the next event comes under this one's box
+};
+
 class Session {
  public:
-  Session() : app_(desktop_) { app_.Start(); }
+  Session() : app_(desktop_), watch_(app_, desktop_) { app_.Start(); }
 
   void Run(EventSource& events) {
     while (!events.Empty() && !desktop_.Ended()) {
-      const std::size_t shownBefore = desktop_.Messages().size();
-      bool mayEnd = false;
+      Event event = NextEvent(events);
+      if (event.recallsWithOpenBox) {
+        // Read on the window that shows now; delivered inside the first box of the next event.
+        const Event underBox = NextEvent(events);
+        desktop_.DeliverWhileNextBoxIsOpen(underBox.run);
+        event = NextEvent(events);
+      }
+      watch_.Before(event.target);
       try {
-        mayEnd = RunEvent(events);
+        desktop_.Deliver(event.run);
       } catch (const std::exception& escaped) {
         std::fprintf(stderr, "escaped: %s\n", escaped.what());
         Check(false, "an exception escaped a handler");
       } catch (...) {
         Check(false, "an exception escaped a handler");
       }
-      Check(!desktop_.Ended() || mayEnd, "the program ended without Закрыть or a close");
-      CheckMessages(desktop_.Messages(), shownBefore);
-      chain_.AfterEvent(app_.Extended(), desktop_, shownBefore);
-      if (!recalled_) CheckOneCommaPerBox(app_);
+      desktop_.DeliverWhileNextBoxIsOpen(nullptr);
+      Check(!desktop_.Ended() || event.mayEnd, "the program ended without Закрыть or a close");
+      watch_.After();
     }
   }
 
@@ -71,50 +86,54 @@ class Session {
     return app_.Simple().Window().Visible() ? app_.Simple().Window() : app_.Extended().Window();
   }
 
-  // Runs one user event on the visible window; returns whether it may end the program.
-  bool RunEvent(EventSource& events) {
+  Event NextEvent(EventSource& events) {
     Toolkit::Form& form = VisibleWindow();
     const ReachableControls reachable = ControlsOf(form);
-    switch (events.Byte() % 6) {
+    Event event;
+    switch (events.Byte() % 7) {
       case 0:
       case 1:
         if (Toolkit::TextBox* box = Pick(events, reachable.boxes)) {
           const KeyPress key = events.Key();
-          TypeKey(*box, key.code, key.character);
+          event.run = [box, key] { TypeKey(*box, key.code, key.character); };
         }
-        return false;
+        break;
       case 2:
-        if (Toolkit::Button* button = Pick(events, reachable.buttons)) return Click(form, *button);
-        return false;
-      case 3:
-        if (Toolkit::ComboBox* list = Pick(events, reachable.lists)) {
-          list->UserChoose(static_cast<int>(events.Byte() % 16) - 1);
+        if (Toolkit::Button* button = Pick(events, reachable.buttons)) {
+          event.run = [button] { button->UserClick(); };
+          event.target = button;
+          event.mayEnd = button->Caption() == "Закрыть";
         }
-        return false;
+        break;
+      case 3:
+        // A user chooses one of the fifteen bases; only code sets no choice.
+        if (Toolkit::ComboBox* list = Pick(events, reachable.lists)) {
+          const int index = events.Byte() % 15;
+          event.run = [list, index] { list->UserChoose(index); };
+          event.target = list;
+        }
+        break;
       case 4:
-        desktop_.PutOnClipboard(events.Text());
-        return false;
+        event.run = [this, text = events.Text()] { desktop_.PutOnClipboard(text); };
+        break;
+      case 5:
+        event.recallsWithOpenBox = true;
+        break;
       default:
         if (events.Byte() % 8 == 0) {
-          form.UserClose();
-          return true;
+          event.run = [&form] { form.UserClose(); };
+          event.mayEnd = true;
+        } else if (Toolkit::MenuItem* menu = Pick(events, reachable.menus)) {
+          event.run = [menu] { menu->UserClick(); };
         }
-        if (Toolkit::MenuItem* menu = Pick(events, reachable.menus)) menu->UserClick();
-        return false;
+        break;
     }
-  }
-
-  bool Click(Toolkit::Form& form, Toolkit::Button& button) {
-    if (&form == &app_.Extended().Window()) chain_.BeforeClick(app_.Extended(), button);
-    recalled_ = recalled_ || (button.Enabled() && button.Caption() == "MR");
-    button.UserClick();
-    return button.Caption() == "Закрыть";
+    return event;
   }
 
   DesktopDouble desktop_;
   Application app_;
-  ChainWatch chain_;
-  bool recalled_ = false;
+  Watch watch_;
 };
 
 }  // namespace

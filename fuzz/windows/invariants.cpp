@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/failures.h"
+#include "engine/radix.h"
 #include "input/messages.h"
 
 void Check(bool condition, const char* what) {
@@ -30,10 +32,6 @@ bool IsOwn(const ShownMessage& shown) {
                      [&](const Toolkit::Message* own) { return Shown(*own) == shown; });
 }
 
-bool IsFailure(const ShownMessage& shown) {
-  return shown == Shown(Messages::kOutOfRange) || shown == Shown(Messages::kInvalidNumber);
-}
-
 bool AtMostOneComma(const Toolkit::TextBox& box) {
   return std::count(box.Text().begin(), box.Text().end(), ',') <= 1;
 }
@@ -42,54 +40,299 @@ bool IsOperator(const std::string& text) {
   return text == "+" || text == "-" || text == "*" || text == "/";
 }
 
+bool NamesABase(const std::string& text) {
+  if (text.empty() || text.size() > 2 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  const int base = std::stoi(text);
+  return base >= 2 && base <= 16;
+}
+
+ControlSnapshot SnapshotOf(const Toolkit::ControlRow& row) {
+  ControlSnapshot shot{row.name, {}, -1, row.control->Enabled(), row.control->Visible(), false};
+  switch (row.kind) {
+    case Toolkit::ControlKind::Button:
+      shot.text = static_cast<const Toolkit::Button*>(row.control)->Caption();
+      break;
+    case Toolkit::ControlKind::Frame:
+      shot.text = static_cast<const Toolkit::Frame*>(row.control)->Caption();
+      break;
+    case Toolkit::ControlKind::Label:
+      shot.text = static_cast<const Toolkit::Label*>(row.control)->Caption();
+      break;
+    case Toolkit::ControlKind::TextBox: {
+      const auto* box = static_cast<const Toolkit::TextBox*>(row.control);
+      shot.text = box->Text();
+      shot.locked = box->Locked();
+      break;
+    }
+    case Toolkit::ControlKind::ComboBox: {
+      const auto* list = static_cast<const Toolkit::ComboBox*>(row.control);
+      shot.text = list->Text();
+      shot.listIndex = list->ListIndex();
+      break;
+    }
+  }
+  return shot;
+}
+
+// An operand in the equation line: o[b], or (o[b]) when it begins with "-".
+std::string Piece(const std::string& operand, int base) {
+  const std::string written = operand + "[" + std::to_string(base) + "]";
+  return operand.starts_with('-') ? "(" + written + ")" : written;
+}
+
+// The line after an operator or "=": "*" and "/" wrap the whole line with the operand.
+std::string LineAfter(const std::string& line, const std::string& operand, int base, char sign) {
+  if (sign == '*' || sign == '/') return "(" + line + Piece(operand, base) + ")" + sign;
+  return line + Piece(operand, base) + sign;
+}
+
+// The digit keys of the extended window by digit value.
+std::array<const Toolkit::Button*, 16> DigitKeys(const Cool& cool) {
+  return {&cool.Command18, &cool.Command3,  &cool.Command10, &cool.Command11,
+          &cool.Command12, &cool.Command13, &cool.Command14, &cool.Command15,
+          &cool.Command16, &cool.Command17, &cool.Command19, &cool.Command20,
+          &cool.Command21, &cool.Command22, &cool.Command23, &cool.Command24};
+}
+
+bool Emptied(const Toolkit::TextBox& box) { return box.Text().empty() || box.Text() == "0"; }
+
 }  // namespace
 
-void CheckMessages(const std::vector<ShownMessage>& messages, std::size_t from) {
-  for (std::size_t i = from; i < messages.size(); ++i) {
-    Check(IsOwn(messages[i]), "a message that is not one of the system's own");
+WindowSnapshot SnapshotOf(const Toolkit::Form& window) {
+  WindowSnapshot shots;
+  for (const Toolkit::ControlRow& row : window.Controls()) shots.push_back(SnapshotOf(row));
+  return shots;
+}
+
+bool Watch::Showed(const Toolkit::Message& message) const {
+  const auto& shown = desktop_.Messages();
+  return std::find(shown.begin() + static_cast<std::ptrdiff_t>(shownBefore_), shown.end(),
+                   Shown(message)) != shown.end();
+}
+
+bool Watch::ShowedEngineFailure() const {
+  return Showed(Messages::kOutOfRange) || Showed(Messages::kInvalidNumber);
+}
+
+bool Watch::OnExtended() const { return app_.Extended().Window().Visible(); }
+
+char Watch::EvaluatingSign() const {
+  Cool& cool = app_.Extended();
+  if (target_ == nullptr || !target_->Enabled() || !OnExtended()) return 0;
+  if (cool.Combo3.ListIndex() < 0 || cool.Combo4.ListIndex() < 0) return 0;
+  if (target_ == &cool.Command4) return '+';
+  if (target_ == &cool.Command2) return '-';
+  if (target_ == &cool.Command6) return '*';
+  if (target_ == &cool.Command5) return '/';
+  if (target_ == &cool.Command1 && cool.Command2.Enabled()) return '=';
+  return 0;
+}
+
+std::optional<int> Watch::KeypadBase() const {
+  Cool& cool = app_.Extended();
+  const auto keys = DigitKeys(cool);
+  const auto enabled =
+      std::count_if(keys.begin(), keys.end(), [](const auto* key) { return key->Enabled(); });
+  const bool prefix = std::all_of(keys.begin(), keys.begin() + enabled,
+                                  [](const auto* key) { return key->Enabled(); });
+  Check(prefix, "the enabled digit keys are those of the values below a base");
+  Check(cool.Command29.Enabled() == (enabled > 0) && cool.Command30.Enabled() == (enabled > 0),
+        "\",\" and \"+/-\" are enabled with the keypad");
+  if (enabled == 0) return std::nullopt;
+  Check(enabled >= 2, "a keypad for a base has at least the digits 0 and 1");
+  return static_cast<int>(enabled);
+}
+
+void Watch::Before(const Toolkit::Control* target) {
+  target_ = target;
+  shownBefore_ = desktop_.Messages().size();
+  simpleBefore_ = SnapshotOf(app_.Simple().Window());
+  extendedBefore_ = SnapshotOf(app_.Extended().Window());
+  Cool& cool = app_.Extended();
+  sign_ = EvaluatingSign();
+  operandBefore_ = cool.Text3.Text().empty() ? "0" : cool.Text3.Text();
+  inputBaseBefore_ = cool.Combo3.ListIndex() + 2;
+  resultBaseBefore_ = cool.Combo4.ListIndex() + 2;
+  lineBefore_ = cool.Ans.Text();
+  runningBefore_ = cool.Text4.Text();
+  runningBaseBefore_ = cool.SS.Caption();
+  pendingBefore_ = cool.T.Caption();
+  chainOpenBefore_ = cool.Command2.Enabled();
+  clearingBefore_ = OnExtended() && target == &cool.Command7;
+  keypadBefore_ = cool.Window().Loaded() ? KeypadBase() : std::nullopt;
+}
+
+void Watch::After() {
+  const auto& shown = desktop_.Messages();
+  for (std::size_t i = shownBefore_; i < shown.size(); ++i) {
+    Check(IsOwn(shown[i]), "a message that is not one of the system's own");
+  }
+  Check(desktop_.RanWhileOpen() == 0, "a user action ran while a message box was open");
+  if (desktop_.Ended()) return;
+  CheckOneWindowShows();
+  CheckRollback();
+  CheckAcceptedIndexes();
+  CheckCommas();
+  if (!app_.Extended().Window().Loaded()) return;
+  CheckEquationLine();
+  CheckRunningResult();
+  CheckKeypad();
+}
+
+void Watch::CheckOneWindowShows() const {
+  Check(app_.Simple().Window().Visible() != app_.Extended().Window().Visible(),
+        "exactly one window shows until the program ends");
+}
+
+// A command that showed an engine failure or the division message left its window as it was,
+// apart from what the division lets the command go on to do.
+void Watch::CheckRollback() const {
+  const bool failed = ShowedEngineFailure();
+  const bool divisionFailed = Showed(Messages::kDivisionByZero);
+  if (!failed && !divisionFailed) return;
+  if (!OnExtended()) {
+    Check(SnapshotOf(app_.Simple().Window()) == simpleBefore_,
+          "a failed command of the simple window changed a control");
+    return;
+  }
+  Cool& cool = app_.Extended();
+  if (failed) {
+    Check(SnapshotOf(cool.Window()) == extendedBefore_,
+          "a failed command of the extended window changed a control");
+    return;
+  }
+  // The division failed: the running result and its base stay; the command went on.
+  const bool equals = sign_ == '=';
+  WindowSnapshot expected = extendedBefore_;
+  WindowSnapshot now = SnapshotOf(cool.Window());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const std::string& name = expected[i].name;
+    if (name == "Ans" || name == "T" || name == "Text3") expected[i].text = now[i].text;
+    // "=" finishes the window; the keypad check covers the keys.
+    if (equals) expected[i].enabled = now[i].enabled;
+  }
+  Check(now == expected, "a failed division changed a control it must leave");
+  Check(cool.T.Caption() == (equals ? "" : std::string(1, sign_)),
+        "after a failed division the pending operator is the command's");
+  Check(cool.Text3.Text() == (equals ? "" : operandBefore_),
+        "a failed division leaves the operand for an operator and empties it for \"=\"");
+  if (equals) {
+    Check(!cool.Command2.Enabled() && !cool.Command4.Enabled() && !cool.Command5.Enabled() &&
+              !cool.Command6.Enabled() && !cool.Combo3.Enabled() && !cool.Combo4.Enabled(),
+          "\"=\" finishes the window also after a failed division");
   }
 }
 
-void CheckOneCommaPerBox(Application& app) {
-  Radixel& simple = app.Simple();
-  Check(AtMostOneComma(simple.Text1) && AtMostOneComma(simple.Text3) &&
-            AtMostOneComma(simple.Text5) && AtMostOneComma(app.Extended().Text3),
-        "a number box holds two commas without a memory recall");
-}
-
-void ChainWatch::BeforeClick(Cool& cool, const Toolkit::Button& button) {
-  evaluating_ = false;
-  clearing_ = &button == &cool.Command7;
-  if (!button.Enabled()) return;
-  const bool isOperator = &button == &cool.Command2 || &button == &cool.Command4 ||
-                          &button == &cool.Command5 || &button == &cool.Command6;
-  const bool isEquals = &button == &cool.Command1 && cool.Command2.Enabled();
-  evaluating_ =
-      (isOperator || isEquals) && cool.Combo3.ListIndex() >= 0 && cool.Combo4.ListIndex() >= 0;
-}
-
-void ChainWatch::AfterEvent(Cool& cool, const DesktopDouble& desktop, std::size_t shownBefore) {
-  if (clearing_) evaluated_ = false;
-  if (evaluating_) {
-    const auto& shown = desktop.Messages();
-    const bool failed = std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(shownBefore),
-                                    shown.end(), IsFailure);
-    evaluated_ = evaluated_ || !failed;
+void Watch::CheckEquationLine() const {
+  Cool& cool = app_.Extended();
+  const std::string& line = cool.Ans.Text();
+  if (clearingBefore_) {
+    Check(line.empty(), "\"Очистить\" empties the equation line");
+    return;
   }
-  evaluating_ = clearing_ = false;
-  if (!cool.Window().Loaded()) return;
+  if (sign_ == 0 || ShowedEngineFailure()) {
+    Check(line == lineBefore_, "only an operator, \"=\" or \"Очистить\" changes the equation line");
+    return;
+  }
+  Check(inputBaseBefore_ >= 2 && inputBaseBefore_ <= 16 && resultBaseBefore_ >= 2 &&
+            resultBaseBefore_ <= 16,
+        "every base that the equation line records is 2 to 16");
+  std::string expected = LineAfter(lineBefore_, operandBefore_, inputBaseBefore_, sign_);
+  if (sign_ == '=') expected += cool.Text4.Text() + "[" + std::to_string(resultBaseBefore_) + "]";
+  Check(line == expected, "the equation line is the old one with the command's pieces added");
+}
 
+void Watch::CheckRunningResult() {
+  Cool& cool = app_.Extended();
+  if (clearingBefore_) evaluated_ = false;
+  if (sign_ != 0 && !ShowedEngineFailure()) evaluated_ = true;
   const std::string& result = cool.Text4.Text();
   Check(result.empty() == !evaluated_,
         "the running result is empty exactly while no evaluation has run since load or clear");
   if (result.empty()) return;
-  const std::string& base = cool.SS.Caption();
-  const bool baseNamed =
-      base.size() <= 2 && !base.empty() &&
-      std::all_of(base.begin(), base.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-      std::stoi(base) >= 2 && std::stoi(base) <= 16;
-  Check(baseNamed, "the base of the running result is named from 2 to 16");
+  Check(NamesABase(cool.SS.Caption()), "the base of the running result is named from 2 to 16");
+  try {
+    Functions::ToDecimal(result, std::stoi(cool.SS.Caption()));
+  } catch (const Functions::EngineFailure&) {
+    Check(false, "the running result reads in its own base");
+  }
   if (cool.Command2.Enabled()) {
     Check(IsOperator(cool.T.Caption()), "a running chain has a pending operator");
   }
+  CheckNeutralOperand();
+}
+
+// x + 0, x - 0, x * 1 and x / 1 are x: such an evaluation writes a whole running result again as
+// it stood, when its base stays. Only short texts, whose every reading is exact.
+void Watch::CheckNeutralOperand() const {
+  if (sign_ == 0 || runningBefore_.empty() || runningBefore_.size() > 12 ||
+      runningBefore_.find(',') != std::string::npos ||
+      runningBaseBefore_ != std::to_string(resultBaseBefore_) ||
+      Showed(Messages::kDivisionByZero) || ShowedEngineFailure()) {
+    return;
+  }
+  const bool additive = pendingBefore_ == "+" || pendingBefore_ == "-";
+  const bool multiplicative = pendingBefore_ == "*" || pendingBefore_ == "/";
+  if ((additive && operandBefore_ == "0") || (multiplicative && operandBefore_ == "1")) {
+    Check(app_.Extended().Text4.Text() == runningBefore_,
+          "an operand that changes nothing leaves the running result as it was");
+  }
+}
+
+// The keypad follows the accepted input base: it changes only with a choice of it, "=" and
+// "Очистить".
+void Watch::CheckKeypad() const {
+  Cool& cool = app_.Extended();
+  const std::optional<int> keypad = KeypadBase();
+  if (!OnExtended()) {
+    Check(keypad == keypadBefore_, "the keypad changed while its window was hidden");
+    return;
+  }
+  const bool finished = chainOpenBefore_ && !cool.Command2.Enabled();
+  if (clearingBefore_ || finished) {
+    Check(!keypad, "\"Очистить\" and \"=\" disable the keypad");
+  } else if (target_ == &cool.Combo3 && cool.Combo3.Enabled()) {
+    if (!Showed(Messages::kWrongBase)) {
+      Check(keypad == cool.Combo3.ListIndex() + 2,
+            "an accepted input base enables exactly its digit keys");
+    }
+  } else {
+    Check(keypad == keypadBefore_, "the keypad changed without a choice, \"=\" or \"Очистить\"");
+  }
+}
+
+void Watch::CheckAcceptedIndexes() const {
+  if (target_ == nullptr || Showed(Messages::kWrongBase)) return;
+  Radixel& simple = app_.Simple();
+  Cool& cool = app_.Extended();
+  const std::array<std::pair<const Toolkit::ComboBox*, const Toolkit::Label*>, 4> checked{{
+      {&simple.Combo1, &simple.lab},
+      {&simple.Combo3, &simple.l1},
+      {&simple.Combo5, &simple.l2},
+      {&cool.Combo3, &cool.lab},
+  }};
+  for (const auto& [list, label] : checked) {
+    if (target_ != list || !list->Enabled()) continue;
+    Check(label->Caption() == std::to_string(list->ListIndex()),
+          "an accepted choice is recorded in its accepted-index label");
+  }
+}
+
+// A box that no "MR" filled since its text was last "0" or empty holds one comma at most.
+void Watch::CheckCommas() {
+  Radixel& simple = app_.Simple();
+  Cool& cool = app_.Extended();
+  if (target_ == &simple.Command11) simpleText1Recalled_ = true;
+  if (target_ == &cool.Command26) extendedText3Recalled_ = true;
+  if (Emptied(simple.Text1)) simpleText1Recalled_ = false;
+  if (Emptied(cool.Text3)) extendedText3Recalled_ = false;
+  Check(AtMostOneComma(simple.Text3) && AtMostOneComma(simple.Text5),
+        "a number box that no \"MR\" fills holds two commas");
+  Check(simpleText1Recalled_ || AtMostOneComma(simple.Text1),
+        "a number box holds two commas although no \"MR\" filled it since its last clear");
+  Check(extendedText3Recalled_ || AtMostOneComma(cool.Text3),
+        "a number box holds two commas although no \"MR\" filled it since its last clear");
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-// What must hold after every user event, whatever the events were.
+// What must hold after every user event, whatever the events were. Each check states a rule of
+// the program without computing its results again.
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/application.h"
@@ -11,22 +14,70 @@
 // Stops the fuzzer with a finding when a condition fails.
 void Check(bool condition, const char* what);
 
-// Every message shown since `from` is one of the system's own, with its title and style.
-void CheckMessages(const std::vector<ShownMessage>& messages, std::size_t from);
+// What one control shows: its text or caption, its list index and its states.
+struct ControlSnapshot {
+  std::string name;
+  std::string text;
+  int listIndex = -1;
+  bool enabled = true;
+  bool visible = true;
+  bool locked = false;
+  bool operator==(const ControlSnapshot&) const = default;
+};
+using WindowSnapshot = std::vector<ControlSnapshot>;
 
-// Without a memory recall, no number box ever holds more than one comma.
-void CheckOneCommaPerBox(Application& app);
+WindowSnapshot SnapshotOf(const Toolkit::Form& window);
 
-// The extended window's running result, its base and the pending operator.
-class ChainWatch {
+// Watches both windows around each user event. `target` is the button clicked or the list
+// chosen, nullptr for any other event.
+class Watch {
  public:
-  // Call before a click on a button of the extended window.
-  void BeforeClick(Cool& cool, const Toolkit::Button& button);
-  // Call after every event; `shownBefore` is the number of messages before the event.
-  void AfterEvent(Cool& cool, const DesktopDouble& desktop, std::size_t shownBefore);
+  Watch(Application& app, const DesktopDouble& desktop) : app_(app), desktop_(desktop) {}
+
+  void Before(const Toolkit::Control* target);
+  void After();
 
  private:
+  // The event's messages, shown since Before.
+  bool Showed(const Toolkit::Message& message) const;
+  bool ShowedEngineFailure() const;
+  bool OnExtended() const;
+
+  void CheckOneWindowShows() const;
+  void CheckRollback() const;
+  void CheckEquationLine() const;
+  void CheckRunningResult();
+  void CheckNeutralOperand() const;
+  void CheckKeypad() const;
+  void CheckAcceptedIndexes() const;
+  void CheckCommas();
+
+  // The operator of an enabled operator button or of "=" that can evaluate: both bases chosen
+  // and, for "=", the chain still open; 0 when the event runs no evaluation.
+  char EvaluatingSign() const;
+  // The number of digit keys enabled, which must be those of the values below it.
+  std::optional<int> KeypadBase() const;
+
+  Application& app_;
+  const DesktopDouble& desktop_;
+  const Toolkit::Control* target_ = nullptr;
+  std::size_t shownBefore_ = 0;
+  WindowSnapshot simpleBefore_;
+  WindowSnapshot extendedBefore_;
+  // What the evaluating command found before it ran.
+  char sign_ = 0;
+  std::string operandBefore_;
+  int inputBaseBefore_ = -1;
+  int resultBaseBefore_ = -1;
+  std::string lineBefore_;
+  std::string runningBefore_;
+  std::string runningBaseBefore_;
+  std::string pendingBefore_;
+  bool chainOpenBefore_ = true;
+  std::optional<int> keypadBefore_;
   bool evaluated_ = false;  // an evaluation ran since load or clear
-  bool evaluating_ = false;
-  bool clearing_ = false;
+  bool clearingBefore_ = false;
+  // Boxes that "MR" filled since their text last became "0" or empty.
+  bool simpleText1Recalled_ = false;
+  bool extendedText3Recalled_ = false;
 };

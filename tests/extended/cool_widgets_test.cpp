@@ -2,6 +2,7 @@
 // offscreen platform: the keypad follows the input base, typing toggles the sign, and a short
 // chain shows in the equation line and the running result.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,7 +51,7 @@ class CoolWidgetsTest : public QObject {
     QVERIFY(operand);
     QTest::mouseClick(letterA, Qt::LeftButton);
     QCOMPARE(operand->text(), QStringLiteral("0"));
-    QVERIFY(program.desktop.Recorded().empty());
+    QVERIFY(program.desktop.Messages().empty());
   }
 
   void typingTogglesTheSign() {
@@ -80,6 +81,8 @@ class CoolWidgetsTest : public QObject {
     auto* line = Find<QPlainTextEdit>(program.extended, "Ans");
     auto* running = Find<QLineEdit>(program.extended, "Text4");
     QVERIFY(line && running);
+    // The equation line shows its latest text once the handler has returned to the event loop.
+    QApplication::processEvents();
     QCOMPARE(line->toPlainText(), QStringLiteral("12[10]+5[10]=10001[2]"));
     QCOMPARE(running->text(), QStringLiteral("10001"));
     QVERIFY(!running->isEnabled());
@@ -94,13 +97,15 @@ class CoolWidgetsTest : public QObject {
     QCOMPARE(inputBase->currentIndex(), -1);
     QCOMPARE(inputBase->placeholderText(), QString::fromUtf8(BaseLists::kSourceCaption));
     QCOMPARE(resultBase->placeholderText(), QString::fromUtf8(BaseLists::kTargetCaption));
+    QApplication::processEvents();
     QCOMPARE(line->toPlainText(), QString());
     QCOMPARE(running->text(), QString());
     Choose(program.extended, "Combo3", 8);
     Choose(program.extended, "Combo4", 8);
     ClickAll(program, {"Command12", "Command1"});
+    QApplication::processEvents();
     QCOMPARE(line->toPlainText(), QStringLiteral("4[10]=4[10]"));
-    QVERIFY(program.desktop.Recorded().empty());
+    QVERIFY(program.desktop.Messages().empty());
   }
 };
 

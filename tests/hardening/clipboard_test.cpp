@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <iterator>
@@ -32,9 +31,9 @@ struct Results {
   const char* afterEquals;
 };
 
-// "51F" is 1311 and "1F" 31; the megabyte's 8 lies too far right to count.
+// "51F" is 1311 and "1F" 31; the 8 behind 65 531 fraction zeros lies too far right to count.
 constexpr Results kResults[] = {
-    {"a megabyte of fraction digits", "10100011111", "10100111110"},
+    {"fraction digits one short of a full box", "10100011111", "10100111110"},
     // "51", NUL, "F" is 0x510F and "1", NUL, "F" is 0x10F.
     {"a NUL character", "101000100001111", "101001000011110"},
     // "51", LF, "F", CR, LF is 0x510F00 and "1", LF, "F", CR, LF is 0x10F00.
@@ -87,12 +86,12 @@ void ClipboardTest::recallsTypesAndComputes() {
   QVERIFY(cool.Text3.Text() == "5" + text);
 
   click("Command4");
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
   QCOMPARE(QString::fromStdString(cool.Text4.Text()), afterPlus);
 
   click("Command26");
   click("Command1");
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
   QCOMPARE(QString::fromStdString(cool.Text4.Text()), afterEquals);
 }
 

@@ -14,7 +14,8 @@ struct ClipboardText {
 inline std::vector<ClipboardText> HostileClipboardTexts() {
   using namespace std::string_literals;
   return {
-      {"a megabyte of fraction digits", "1F," + std::string(1 << 20, '0') + "8"},
+      // The digit typed into it fills the box to exactly what it holds.
+      {"fraction digits one short of a full box", "1F," + std::string(65531, '0') + "8"},
       {"a NUL character", "1\0F"s},
       {"line breaks", "1\nF\r\n"},
       {"a right-to-left mark", "\u200F1F"},

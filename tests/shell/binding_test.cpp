@@ -23,6 +23,7 @@
 #include "qt/translations.h"
 #include "tests/shell/small_form.h"
 #include "tests/support/qt_program.h"
+#include "tests/support/recording_desktop.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class BindingTest : public QObject {
 
 void BindingTest::keyDownRunsBeforeTheKeyAndLockedKeepsTheText() {
   SmallForm small;
-  QtToolkit::QtDesktop desktop(QtToolkit::QtDesktop::Boxes::Recorded);
+  RecordingDesktop desktop;
   QtToolkit::QtForm form(small.form, desktop);
   // The handler swallows the letter keys, as the number boxes' filter does.
   small.Text1.OnKeyDown(
@@ -115,7 +116,7 @@ void BindingTest::keyDownRunsBeforeTheKeyAndLockedKeepsTheText() {
 // The caret is the only dark stroke of an empty box.
 void BindingTest::aLockedBoxWithTheFocusShowsItsCaret() {
   SmallForm small;
-  QtToolkit::QtDesktop desktop(QtToolkit::QtDesktop::Boxes::Recorded);
+  RecordingDesktop desktop;
   QtToolkit::QtForm form(small.form, desktop);
   small.Text1.SetText("");
   small.Text1.SetLocked(true);
@@ -141,6 +142,8 @@ void BindingTest::movingTheCaretInTheEquationLineKeepsItsText() {
   Toolkit::TextBox& ans = program.application.Extended().Ans;
   const std::string line = "1\0F\r\n2[16]+"s;
   ans.SetText(line);
+  // The equation line shows its latest text once the handler has returned to the event loop.
+  QApplication::processEvents();
   auto* shown = Find<QPlainTextEdit>(program.extended, "Ans");
   QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, QPoint(60, 5));
   QCOMPARE(ans.SelStart(), 3u);
@@ -182,7 +185,7 @@ void BindingTest::keyDownGetsWindowsKeyCodes() {
   QFETCH(int, code);
   QFETCH(int, shift);
   SmallForm small;
-  QtToolkit::QtDesktop desktop(QtToolkit::QtDesktop::Boxes::Recorded);
+  RecordingDesktop desktop;
   QtToolkit::QtForm form(small.form, desktop);
   small.form.Show();
   // One press of the key itself, as the window system delivers it with its modifiers held.
@@ -217,7 +220,7 @@ void BindingTest::pasteIsTakenOrRefusedByLocked() {
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(edit->text(), QStringLiteral("534"));
   QCOMPARE(simple.Text1.Text(), "534");
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
 }
 
 void BindingTest::shortcutsSwitchOnlyToTheOtherWindow() {
@@ -244,7 +247,7 @@ void BindingTest::shortcutsSwitchOnlyToTheOtherWindow() {
   PressShortcut(program.extended, Qt::Key_O);
   QVERIFY(program.simple.Window()->isVisible());
   QVERIFY(!program.extended.Window()->isVisible());
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
 }
 
 // Tab goes through each window in the order of its task; it raises no key-down.
@@ -275,7 +278,7 @@ void BindingTest::tabFollowsTheTask() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
 }
 
 void BindingTest::hiddenWindowsKeepTheirState() {
@@ -340,7 +343,7 @@ void BindingTest::closingEitherWindowEndsTheProgram() {
   if (inExtended) QVERIFY(!program.extended.Window()->isVisible());
   // No handler runs after the end: "Перевести" would ask for the bases.
   Click(program.simple, "Command1");
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
   // The end leaves every event loop that runs after it; the program's own loop would return
   // now. Let one start and return, so that later tests get loops that run.
   QTimer::singleShot(0, qApp, &QCoreApplication::quit);

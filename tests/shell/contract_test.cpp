@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "input/base_lists.h"
-#include "qt/qt_desktop.h"
 #include "qt/qt_form.h"
 #include "tests/shell/small_form.h"
 #include "tests/support/qt_program.h"
+#include "tests/support/recording_desktop.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ class QtKit : public Kit {
  private:
   QComboBox* List() const { return Find<QComboBox>(form_, "Combo1"); }
 
-  QtToolkit::QtDesktop desktop_{QtToolkit::QtDesktop::Boxes::Recorded};
+  RecordingDesktop desktop_;
   QtToolkit::QtForm form_;
 };
 

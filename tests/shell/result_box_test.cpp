@@ -81,7 +81,7 @@ void ResultBoxTest::aLongResultCanBeReadInFull() {
   QCOMPARE(ShownTooltip(box), tooltip);
   // A screen reader reads the value from the box itself; its description stays the tooltip.
   QCOMPARE(box->accessibleDescription(), QString::fromUtf8(kConversionTooltip));
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
 }
 
 void ResultBoxTest::disabledResultsAreDarkEnoughToRead() {

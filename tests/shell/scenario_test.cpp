@@ -35,7 +35,7 @@ void ScenarioTest::convertsOctal17Comma4ToBinary() {
   Choose(program.simple, "Combo2", 0);
   Click(program.simple, "Command1");
   QCOMPARE(Find<QLineEdit>(program.simple, "Text2")->text(), QStringLiteral("1111,100000000000"));
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
 }
 
 // 17 does not fit base 2: the refusal, and the list shows base 8 again.
@@ -45,9 +45,8 @@ void ScenarioTest::aRefusedBaseIsSetBackOnTheList() {
   Type(program.simple, "Text1", "17");
   Choose(program.simple, "Combo1", 0);
   auto* list = Find<QComboBox>(program.simple, "Combo1");
-  QCOMPARE(program.desktop.Recorded(),
-           (std::vector<QtToolkit::RecordedMessage>{
-               {"Выбрана некорректная система счисления!", "Ошибка", 48}}));
+  QCOMPARE(program.desktop.Messages(),
+           (std::vector<ShownMessage>{{"Выбрана некорректная система счисления!", "Ошибка", 48}}));
   QCOMPARE(list->currentText(), QStringLiteral("8"));
   QCOMPARE(program.application.Simple().Combo1.ListIndex(), 6);
 }
@@ -100,6 +99,8 @@ void ScenarioTest::coolRunsAChainIntoTheEquationLine() {
   Click(program.extended, "Command11");  // 3
   Click(program.extended, "Command1");   // "="
   auto* line = Find<QPlainTextEdit>(program.extended, "Ans");
+  // The equation line shows its latest text once the handler has returned to the event loop.
+  QApplication::processEvents();
   QCOMPARE(line->toPlainText(), QStringLiteral("(12[10]+5[10])*3[10]=110011[2]"));
   QTest::keyClick(line, Qt::Key_Backspace);  // the equation line is locked
   QTest::keyClick(line, Qt::Key_7);

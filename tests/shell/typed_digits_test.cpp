@@ -103,7 +103,7 @@ void TypedDigitsTest::eachBoxGetsTheDigitOfTheKey() {
   QFETCH(QString, text);
   QtProgram program;
   QCOMPARE(TypeInto(program, kBoxes[box], base, presses)->text(), text);
-  QVERIFY(program.desktop.Recorded().empty());
+  QVERIFY(program.desktop.Messages().empty());
 }
 
 void TypedDigitsTest::aNumberTypedOnARussianLayoutConverts() {

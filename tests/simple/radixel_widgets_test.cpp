@@ -27,7 +27,7 @@ class RadixelWidgets : public QObject {
     Choose(program.simple, "Combo2", IndexOf(2));
     Click(program.simple, "Command1");
     QCOMPARE(Find<QLineEdit>(program.simple, "Text2")->text(), QString("1111,100000000000"));
-    QVERIFY(program.desktop.Recorded().empty());
+    QVERIFY(program.desktop.Messages().empty());
   }
 
   void aRefusedKeyNeverReachesTheBox() {
@@ -64,10 +64,9 @@ class RadixelWidgets : public QObject {
     QTest::keyClick(text1, Qt::Key_1);
     QTest::keyClick(text1, Qt::Key_Backspace);
     QCOMPARE(text1->text(), QString("0"));
-    const QtToolkit::RecordedMessage ask{"Перед началом работы выберите систему счисления!",
-                                         "Ошибка", 1};
-    QCOMPARE(program.desktop.Recorded().size(), std::size_t{2});
-    QVERIFY(program.desktop.Recorded().front() == ask);
+    const ShownMessage ask{"Перед началом работы выберите систему счисления!", "Ошибка", 1};
+    QCOMPARE(program.desktop.Messages().size(), std::size_t{2});
+    QVERIFY(program.desktop.Messages().front() == ask);
   }
 
   void aRecalledNumberThatFitsNeitherBaseIsRefusedTwice() {
@@ -78,19 +77,19 @@ class RadixelWidgets : public QObject {
     window.m1.SetText("1F");
     Click(program.simple, "Command11");
     Choose(program.simple, "Combo1", IndexOf(12));
-    const QtToolkit::RecordedMessage refused{"Выбрана некорректная система счисления!", "Ошибка",
-                                             48};
-    QCOMPARE(program.desktop.Recorded(), (std::vector<QtToolkit::RecordedMessage>(2, refused)));
+    const ShownMessage refused{"Выбрана некорректная система счисления!", "Ошибка", 48};
+    QCOMPARE(program.desktop.Messages(), (std::vector<ShownMessage>(2, refused)));
     QCOMPARE(combo1->currentText(), QString("10"));
     QCOMPARE(window.Combo1.ListIndex(), 8);
     QCOMPARE(Find<QLineEdit>(program.simple, "Text1")->text(), QString("1F"));
   }
 
-  void aRecalledMegabyteStaysWholeAndCleansAtOneKey() {
+  // One character below what a number box holds, so that the key still adds its digit.
+  void aRecalledLongTextStaysWholeAndCleansAtOneKey() {
     QtProgram program;
     Radixel& window = program.application.Simple();
     Choose(program.simple, "Combo1", IndexOf(10));
-    const std::string recalled = std::string(1000, '0') + std::string(1 << 20, '7');
+    const std::string recalled = std::string(1000, '0') + std::string(65535 - 1000, '7');
     window.m1.SetText(recalled);
     Click(program.simple, "Command11");
     QLineEdit* text1 = Find<QLineEdit>(program.simple, "Text1");
@@ -98,7 +97,7 @@ class RadixelWidgets : public QObject {
     text1->end(false);
     QTest::keyClick(text1, Qt::Key_5);
     QCOMPARE(text1->text().size(), qsizetype(recalled.size() - 1000 + 1));
-    QCOMPARE(window.Text1.Text(), std::string(1 << 20, '7') + "5");
+    QCOMPARE(window.Text1.Text(), std::string(65535 - 1000, '7') + "5");
   }
 };
 

@@ -7,18 +7,19 @@
 using Functions::Utf8::ByteOffsetOfCharacter;
 using Functions::Utf8::CharacterCount;
 
-void DesktopDouble::MessageBox(const Toolkit::Message& message) {
+void DesktopDouble::ShowMessageBox(const Toolkit::Message& message) {
   messages_.push_back(Shown(message));
+  if (!whileOpen_) return;
+  const std::function<void()> action = std::move(whileOpen_);
+  whileOpen_ = nullptr;
+  ++deliveredWhileOpen_;
+  if (Deliver(action)) ++ranWhileOpen_;
 }
 
 std::vector<ShownMessage> DesktopDouble::TakeMessages() {
   std::vector<ShownMessage> taken;
   taken.swap(messages_);
   return taken;
-}
-
-ShownMessage Shown(const Toolkit::Message& message) {
-  return {std::string(message.prompt), std::string(message.title), message.style};
 }
 
 namespace Key = Toolkit::Key;

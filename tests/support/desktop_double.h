@@ -3,23 +3,17 @@
 // The in-memory toolkit that the logic tests run on: it records every message box, holds a
 // clipboard, and types keys into a box the way a real text box lets an unlocked key act.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/shown_message.h"
 #include "toolkit/controls.h"
 #include "toolkit/desktop.h"
 
-struct ShownMessage {
-  std::string prompt;
-  std::string title;
-  int style = 0;
-  bool operator==(const ShownMessage&) const = default;
-};
-
 class DesktopDouble : public Toolkit::Desktop {
  public:
-  void MessageBox(const Toolkit::Message& message) override;
   void ClipboardClear() override { clipboard_.clear(); }
   void ClipboardSetText(const std::string& text) override { clipboard_ = text; }
   std::string ClipboardGetText() override { return clipboard_; }
@@ -32,13 +26,26 @@ class DesktopDouble : public Toolkit::Desktop {
   // The messages shown so far, forgotten afterwards.
   std::vector<ShownMessage> TakeMessages();
 
+  // A user action, passed on the way every toolkit passes it; returns whether it ran.
+  bool Deliver(const std::function<void()>& action) const { return PassUserAction(action); }
+  // The next message box, while it is open, has `action` delivered as a user action of its own,
+  // as when the user reaches a window while the box waits; nullptr takes it back.
+  void DeliverWhileNextBoxIsOpen(std::function<void()> action) { whileOpen_ = std::move(action); }
+  // How many actions were delivered while a box was open, and how many of them ran.
+  int DeliveredWhileOpen() const { return deliveredWhileOpen_; }
+  int RanWhileOpen() const { return ranWhileOpen_; }
+
+ protected:
+  void ShowMessageBox(const Toolkit::Message& message) override;
+
  private:
   std::vector<ShownMessage> messages_;
+  std::function<void()> whileOpen_;
+  int deliveredWhileOpen_ = 0;
+  int ranWhileOpen_ = 0;
   std::string clipboard_;
   bool ended_ = false;
 };
-
-ShownMessage Shown(const Toolkit::Message& message);
 
 // Presses a key in a box: KeyDown runs first, then, if the box is unlocked, the key acts on the
 // text at the caret. `character` is what the keyboard gives for the key (empty for Backspace,

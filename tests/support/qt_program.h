@@ -11,17 +11,24 @@
 #include "app/application.h"
 #include "qt/qt_desktop.h"
 #include "qt/qt_form.h"
+#include "tests/support/recording_desktop.h"
 
-// Both windows on Qt widgets and the Qt desktop, with message boxes recorded instead of shown.
-// The simple window shows at once; the extended one is built at its first showing.
-struct QtProgram {
-  QtProgram() { application.Start(); }
+// Both windows on Qt widgets and a Qt desktop, started as main starts them: the simple window
+// shows at once; the extended one is built at its first showing.
+template <class DesktopOnQt>
+struct ProgramOn {
+  ProgramOn() { application.Start(); }
 
-  QtToolkit::QtDesktop desktop{QtToolkit::QtDesktop::Boxes::Recorded};
+  DesktopOnQt desktop;
   Application application{desktop};
   QtToolkit::QtForm simple{application.Simple().Window(), desktop};
   QtToolkit::QtForm extended{application.Extended().Window(), desktop};
 };
+
+// With message boxes recorded instead of shown, for runs that nobody watches.
+using QtProgram = ProgramOn<RecordingDesktop>;
+// With modal message boxes that wait, as the user meets them.
+using ModalQtProgram = ProgramOn<QtToolkit::QtDesktop>;
 
 // The widget that shows a control, or the action of a menu entry, by its name; nullptr while the
 // window is not built and where nothing of this type has the name.

@@ -1,0 +1,120 @@
+// While a message box of the program is open, the handler that showed it waits inside it, and no
+// action of the user reaches another handler, whatever route it comes by.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "tests/support/qt_program.h"
+
+namespace {
+
+// What a screen reader's "activate" sends: the accessibility interface's press action.
+void PressThroughAccessibility(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+int OpenBoxes() {
+  int open = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible()) ++open;
+  }
+  return open;
+}
+
+// Runs `whileOpen` once the box that `showing` opens is up, then closes that box with OK.
+void WithBoxOpen(const std::function<void()>& showing, const std::function<void()>& whileOpen) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    seen = true;
+    // A press acts after its animation: count the boxes once it has come, and close any box
+    // that it opened, so that every box's wait returns.
+    int open = 0;
+    QTimer::singleShot(250, [&] {
+      open = OpenBoxes();
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != box && qobject_cast<QMessageBox*>(widget) && widget->isVisible()) {
+          widget->close();
+        }
+      }
+    });
+    whileOpen();
+    QTest::qWait(400);
+    QCOMPARE(open, 1);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  // A missing box must fail instead of waiting for ever.
+  QTimer::singleShot(5000, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  showing();
+  QVERIFY(seen);
+}
+
+}  // namespace
+
+class MessageBoxGuardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aClearPressedUnderTheDivisionMessageChangesNothing();
+  void pressesUnderAMessageOpenNoSecondBox();
+  void closingAWindowUnderAMessageIsRefused();
+};
+
+// Bases 16 and 16, 5 "/" "CE" "=": "Очистить" pressed while "Делить на ноль нельзя!" is open.
+void MessageBoxGuardTest::aClearPressedUnderTheDivisionMessageChangesNothing() {
+  ModalQtProgram program;
+  program.application.SwitchToExtended();
+  Cool& cool = program.application.Extended();
+  Choose(program.extended, "Combo3", 14);
+  Choose(program.extended, "Combo4", 14);
+  QTest::keyClick(Find<QLineEdit>(program.extended, "Text3"), Qt::Key_5);
+  Click(program.extended, "Command5");
+  Click(program.extended, "Command28");
+
+  auto* clear = Find<QPushButton>(program.extended, "Command7");
+  WithBoxOpen([&] { Click(program.extended, "Command1"); },
+              [&] { PressThroughAccessibility(clear); });
+
+  QCOMPARE(QString::fromStdString(cool.Ans.Text()), QStringLiteral("(5[16])/0[16]=5[16]"));
+  QCOMPARE(cool.Combo3.ListIndex(), 14);
+  QCOMPARE(cool.Combo4.ListIndex(), 14);
+  QVERIFY(!cool.Command2.Enabled());
+  QVERIFY(!cool.Command4.Enabled());
+  QCOMPARE(QString::fromStdString(cool.Text4.Text()), QStringLiteral("5"));
+}
+
+// Five presses of "Перевести" while its message is open: still the one box.
+void MessageBoxGuardTest::pressesUnderAMessageOpenNoSecondBox() {
+  ModalQtProgram program;
+  auto* convert = Find<QPushButton>(program.simple, "Command1");
+  WithBoxOpen([&] { QTest::mouseClick(convert, Qt::LeftButton); },
+              [&] {
+                for (int press = 0; press < 5; ++press) PressThroughAccessibility(convert);
+              });
+  QCOMPARE(OpenBoxes(), 0);
+}
+
+void MessageBoxGuardTest::closingAWindowUnderAMessageIsRefused() {
+  ModalQtProgram program;
+  auto* convert = Find<QPushButton>(program.simple, "Command1");
+  WithBoxOpen([&] { QTest::mouseClick(convert, Qt::LeftButton); },
+              [&] { program.simple.Window()->close(); });
+  QVERIFY(!program.desktop.Ended());
+  QVERIFY(program.simple.Window()->isVisible());
+  QVERIFY(program.application.Simple().Window().Visible());
+}
+
+QTEST_MAIN(MessageBoxGuardTest)
+#include "message_box_guard_test.moc"
