@@ -6,6 +6,7 @@
 #include "engine/failures.h"
 #include "engine/radix.h"
 #include "extended/cool.h"
+#include "input/base_lists.h"
 
 namespace Functions {
 namespace {
@@ -45,8 +46,8 @@ std::string NextRunningResult(Cool& cool, int inputBase, int resultBase) {
 }  // namespace
 
 void Calculate(Cool& cool) {
-  const int inputBase = cool.Combo3.ListIndex() + 2;
-  const int resultBase = cool.Combo4.ListIndex() + 2;
+  const int inputBase = BaseLists::BaseAt(cool.Combo3.ListIndex());
+  const int resultBase = BaseLists::BaseAt(cool.Combo4.ListIndex());
   std::string running = NextRunningResult(cool, inputBase, resultBase);
   cool.SS.SetCaption(std::to_string(resultBase));
   cool.Text4.SetText(std::move(running));

@@ -3,6 +3,7 @@
 #include "engine/failures.h"
 #include "extended/calculate.h"
 #include "extended/cool.h"
+#include "input/base_lists.h"
 #include "input/failure_message.h"
 #include "input/messages.h"
 
@@ -28,7 +29,7 @@ bool Cool::Evaluate(char sign) {
   const std::string operandBefore = Text3.Text();
   const std::string lineBefore = Ans.Text();
   if (operandBefore.empty()) Text3.SetText("0");
-  Ans.SetText(EquationLine(lineBefore, Text3.Text(), Combo3.ListIndex() + 2, sign));
+  Ans.SetText(EquationLine(lineBefore, Text3.Text(), BaseLists::BaseAt(Combo3.ListIndex()), sign));
   try {
     Functions::Calculate(*this);
   } catch (const Functions::DivisionFailure&) {
@@ -75,7 +76,8 @@ void Cool::Command1_Click() {
   if (!Evaluate('=')) return;
   T.SetCaption("");
   Text3.SetText("");
-  Ans.SetText(Ans.Text() + Text4.Text() + "[" + std::to_string(Combo4.ListIndex() + 2) + "]");
+  Ans.SetText(Ans.Text() + Text4.Text() + "[" +
+              std::to_string(BaseLists::BaseAt(Combo4.ListIndex())) + "]");
   for (Toolkit::Button* key : {&Command2, &Command4, &Command5, &Command6}) {
     key->SetEnabled(false);
   }

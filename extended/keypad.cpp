@@ -1,6 +1,7 @@
 #include <array>
 
 #include "extended/cool.h"
+#include "input/base_lists.h"
 #include "input/input.h"
 
 Toolkit::Button& Cool::DigitKey(int value) {
@@ -41,7 +42,7 @@ void Cool::Combo3_Click() {
   // An accepted choice has already been recorded in lab; a refused one has been set back, and
   // the nested Click of that restore has enabled the keypad for the restored base.
   if (!Functions::CheckBaseChoice(desktop_, Combo3, Text3, lab)) return;
-  EnableKeypadFor(Combo3.ListIndex() + 2);
+  EnableKeypadFor(BaseLists::BaseAt(Combo3.ListIndex()));
 }
 
 // The "0" key cleans before it appends, so a single zero can be entered.

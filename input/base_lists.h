@@ -24,7 +24,9 @@ inline std::vector<std::string> Items() {
   return items;
 }
 
-// The list index of a base; IndexOf(10) is 8.
+// The base chosen at a list index, and the list index of a base: BaseAt(8) is 10, IndexOf(10)
+// is 8.
+inline constexpr int BaseAt(int index) { return index + kFirstBase; }
 inline constexpr int IndexOf(int base) { return base - kFirstBase; }
 
 }  // namespace BaseLists

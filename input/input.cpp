@@ -6,6 +6,7 @@
 
 #include "engine/number_rules.h"
 #include "engine/utf8.h"
+#include "input/base_lists.h"
 #include "input/messages.h"
 #include "toolkit/text_limit.h"
 
@@ -128,7 +129,7 @@ void ToggleSign(Toolkit::TextBox& box) {
 
 bool IsNumberKey(KeyCode key, int listIndex, bool keypadMinusCounts) {
   const int k = key;
-  const int base = listIndex + 2;
+  const int base = BaseLists::BaseAt(listIndex);
   // Above base 10 the digit-key range runs past 9 over codes that belong to no key, while the
   // keypad stops at its 9.
   const bool digitKey = Key::Digit(0) <= k && k < Key::Digit(0) + base;
@@ -183,7 +184,7 @@ bool FitsBase(std::string_view text, int base) {
 bool CheckBaseChoice(Toolkit::Desktop& desktop, Toolkit::ComboBox& list,
                      const Toolkit::TextBox& box, Toolkit::Label& acceptedIndex) {
   const int chosen = list.ListIndex();
-  if (FitsBase(box.Text(), chosen + 2)) {
+  if (FitsBase(box.Text(), BaseLists::BaseAt(chosen))) {
     acceptedIndex.SetCaption(std::to_string(chosen));
     return true;
   }

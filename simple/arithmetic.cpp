@@ -4,6 +4,7 @@
 
 #include "engine/failures.h"
 #include "engine/radix.h"
+#include "input/base_lists.h"
 #include "input/failure_message.h"
 #include "input/messages.h"
 #include "simple/radixel.h"
@@ -28,9 +29,9 @@ std::optional<Operands> ReadOperands(Toolkit::Desktop& desktop, const Radixel& w
     return std::nullopt;
   }
   try {
-    const double a = Functions::ToDecimal(window.Text3.Text(), baseA + 2);
-    const double b = Functions::ToDecimal(window.Text5.Text(), baseB + 2);
-    return Operands{a, b, result + 2};
+    const double a = Functions::ToDecimal(window.Text3.Text(), BaseLists::BaseAt(baseA));
+    const double b = Functions::ToDecimal(window.Text5.Text(), BaseLists::BaseAt(baseB));
+    return Operands{a, b, BaseLists::BaseAt(result)};
   } catch (const Functions::EngineFailure& failure) {
     desktop.MessageBox(Messages::ForFailure(failure));
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/failures.h"
 #include "engine/radix.h"
+#include "input/base_lists.h"
 #include "input/failure_message.h"
 #include "input/messages.h"
 #include "simple/radixel.h"
@@ -16,7 +17,8 @@ void Radixel::Command1_Click() {
   }
   std::string converted;
   try {
-    converted = Functions::FromDecimal(Functions::ToDecimal(Text1.Text(), source + 2), target + 2);
+    converted = Functions::FromDecimal(
+        Functions::ToDecimal(Text1.Text(), BaseLists::BaseAt(source)), BaseLists::BaseAt(target));
   } catch (const Functions::EngineFailure& failure) {
     desktop_.MessageBox(Messages::ForFailure(failure));
     return;

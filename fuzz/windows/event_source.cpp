@@ -3,37 +3,62 @@
 #include <array>
 #include <string_view>
 
+#include "toolkit/key_codes.h"
+
 namespace {
 
-// The keys the number boxes care about, and a few they refuse.
+namespace Key = Toolkit::Key;
+
+// The codes of the keys that the number boxes refuse and the filter does not name.
+constexpr Toolkit::KeyCode kKeypadPlus = 107;
+constexpr Toolkit::KeyCode kKeypadDecimal = 110;
+constexpr Toolkit::KeyCode kPeriod = 190;
+constexpr Toolkit::KeyCode kSlash = 191;
+constexpr Toolkit::KeyCode kSpace = 32;
+
+// The keys the number boxes care about, and a few they refuse (arrows, Home, End, Shift, Enter).
+// clang-format off
 constexpr std::array<Toolkit::KeyCode, 40> kInterestingKeys{
-    8,  46, 48, 49, 50,  51,  52,  53,  54,  55,  56,  57,  65,  66, 67, 68, 69, 70, 71, 90,
-    96, 97, 98, 99, 101, 105, 107, 109, 110, 188, 189, 190, 191, 37, 39, 36, 35, 16, 13, 32};
+    Key::Backspace, Key::Delete,
+    Key::Digit(0), Key::Digit(1), Key::Digit(2), Key::Digit(3), Key::Digit(4),
+    Key::Digit(5), Key::Digit(6), Key::Digit(7), Key::Digit(8), Key::Digit(9),
+    Key::Letter('A'), Key::Letter('B'), Key::Letter('C'), Key::Letter('D'), Key::Letter('E'),
+    Key::Letter('F'), Key::Letter('G'), Key::Letter('Z'),
+    Key::KeypadDigit(0), Key::KeypadDigit(1), Key::KeypadDigit(2), Key::KeypadDigit(3),
+    Key::KeypadDigit(5), Key::KeypadDigit(9), kKeypadPlus, Key::KeypadMinus, kKeypadDecimal,
+    Key::Comma, Key::Minus, kPeriod, kSlash, 37, 39, 36, 35, 16, 13, kSpace};
+// clang-format on
 
 constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
 
 std::string UsCharacter(Toolkit::KeyCode code, bool shift) {
-  if (code >= 48 && code <= 57) {
-    return std::string(1, shift ? kShiftedDigits[code - 48] : static_cast<char>(code));
+  if (code >= Key::Digit(0) && code <= Key::Digit(9)) {
+    const int digit = code - Key::Digit(0);
+    return std::string(1, shift ? kShiftedDigits[digit] : static_cast<char>('0' + digit));
   }
-  if (code >= 65 && code <= 90) return std::string(1, static_cast<char>(shift ? code : code + 32));
-  if (code >= 96 && code <= 105) return std::string(1, static_cast<char>('0' + code - 96));
+  if (code >= Key::Letter('A') && code <= Key::Letter('Z')) {
+    const char capital = static_cast<char>('A' + code - Key::Letter('A'));
+    return std::string(1, shift ? capital : static_cast<char>(capital - 'A' + 'a'));
+  }
+  if (code >= Key::KeypadDigit(0) && code <= Key::KeypadDigit(9)) {
+    return std::string(1, static_cast<char>('0' + code - Key::KeypadDigit(0)));
+  }
   switch (code) {
-    case 107:
+    case kKeypadPlus:
       return "+";
-    case 109:
+    case Key::KeypadMinus:
       return "-";
-    case 110:
+    case kKeypadDecimal:
       return ".";
-    case 188:
+    case Key::Comma:
       return shift ? "<" : ",";
-    case 189:
+    case Key::Minus:
       return shift ? "_" : "-";
-    case 190:
+    case kPeriod:
       return shift ? ">" : ".";
-    case 191:
+    case kSlash:
       return shift ? "?" : "/";
-    case 32:
+    case kSpace:
       return " ";
     default:
       return {};
@@ -44,14 +69,16 @@ std::string UsCharacter(Toolkit::KeyCode code, bool shift) {
 // the key of the US slash, with Shift.
 std::string RussianCharacter(Toolkit::KeyCode code, bool shift) {
   static constexpr std::array<std::string_view, 6> kLettersAtoF{"ф", "и", "с", "в", "у", "а"};
-  if (code >= 65 && code <= 70) return std::string(kLettersAtoF[code - 65]);
-  if (code > 70 && code <= 90) return "ы";
+  if (code >= Key::Letter('A') && code <= Key::Letter('F')) {
+    return std::string(kLettersAtoF[code - Key::Letter('A')]);
+  }
+  if (code > Key::Letter('F') && code <= Key::Letter('Z')) return "ы";
   switch (code) {
-    case 188:
+    case Key::Comma:
       return "б";
-    case 190:
+    case kPeriod:
       return "ю";
-    case 191:
+    case kSlash:
       return shift ? "," : ".";
     default:
       return UsCharacter(code, shift);

@@ -8,6 +8,7 @@
 
 #include "engine/failures.h"
 #include "engine/radix.h"
+#include "input/base_lists.h"
 #include "input/messages.h"
 
 void Check(bool condition, const char* what) {
@@ -154,8 +155,8 @@ void Watch::Before(const Toolkit::Control* target) {
   Cool& cool = app_.Extended();
   sign_ = EvaluatingSign();
   operandBefore_ = cool.Text3.Text().empty() ? "0" : cool.Text3.Text();
-  inputBaseBefore_ = cool.Combo3.ListIndex() + 2;
-  resultBaseBefore_ = cool.Combo4.ListIndex() + 2;
+  inputBaseBefore_ = BaseLists::BaseAt(cool.Combo3.ListIndex());
+  resultBaseBefore_ = BaseLists::BaseAt(cool.Combo4.ListIndex());
   lineBefore_ = cool.Ans.Text();
   runningBefore_ = cool.Text4.Text();
   runningBaseBefore_ = cool.SS.Caption();
@@ -296,7 +297,7 @@ void Watch::CheckKeypad() const {
     Check(!keypad, "\"Очистить\" and \"=\" disable the keypad");
   } else if (target_ == &cool.Combo3 && cool.Combo3.Enabled()) {
     if (!Showed(Messages::kWrongBase)) {
-      Check(keypad == cool.Combo3.ListIndex() + 2,
+      Check(keypad == BaseLists::BaseAt(cool.Combo3.ListIndex()),
             "an accepted input base enables exactly its digit keys");
     }
   } else {
