@@ -10,7 +10,7 @@
 
 #include "input/base_lists.h"
 #include "qt/qt_form.h"
-#include "tests/shell/small_form.h"
+#include "tests/qt/small_form.h"
 #include "tests/support/qt_program.h"
 #include "tests/support/recording_desktop.h"
 

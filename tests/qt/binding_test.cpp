@@ -21,7 +21,7 @@
 
 #include "qt/message_box.h"
 #include "qt/translations.h"
-#include "tests/shell/small_form.h"
+#include "tests/qt/small_form.h"
 #include "tests/support/qt_program.h"
 #include "tests/support/recording_desktop.h"
 

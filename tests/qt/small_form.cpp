@@ -1,4 +1,4 @@
-#include "tests/shell/small_form.h"
+#include "tests/qt/small_form.h"
 
 #include "input/base_lists.h"
 
