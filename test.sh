@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the test preset (warnings as errors, the address, leak and
 # undefined-behaviour sanitizers) and runs every test with CTest: unit and widget tests, the
 # fuzzers for a bounded time (built by the fuzz preset) and the end-to-end suite.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The application shell: owns both windows, shows the simple one at start-up and keeps the

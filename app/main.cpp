@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator: both windows on Qt, the simple one shown first.
 
 #include <QApplication>

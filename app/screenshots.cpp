@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders both windows on the offscreen platform into PNG files: the simple window, the
 // extended one as it opens, and the extended one with base 10 chosen for input.
 

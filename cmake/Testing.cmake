@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 include(GoogleTest)
 
 # Every test carries the label of its kind, so that `ctest -L <kind>` runs one kind:

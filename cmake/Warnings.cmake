@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One place for the compiler flags that every target of the project shares.
 add_compile_options(-Wall -Wextra -Wpedantic)
 if(RADIXEL_WERROR)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The two readings of decimal text: the strict one of base 10 and the lenient one that takes

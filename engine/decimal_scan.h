@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The two decimal readings share one reader: each finds the parts of a decimal number in its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The radix engine: number text in a base from 2 to 16 read into a double and written back.

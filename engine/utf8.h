@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Number text is UTF-8 and every count and position of the number rules is in characters.

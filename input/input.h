@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The input discipline of the number boxes: the key filter, the leading-zero clean-up and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The two fonts of the windows: the large one of the sign and state labels, and the default of

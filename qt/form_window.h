@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A window of the program: fixed size, a close button but no minimise or maximise button, kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Windows virtual-key codes that the number boxes' key filter judges, from a Qt key press:

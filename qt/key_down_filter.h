@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Raises a text box's KeyDown before the key reaches its widget. The key then acts on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A menu entry's peer: a menu of the menu bar, or an action in one or on the bar itself. Its

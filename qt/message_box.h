@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The modal message box of a style: its buttons and icon, with Russian button texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The desktop of the Qt program: modal message boxes, the system clipboard, and ending the

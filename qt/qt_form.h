@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Binds one window of the logic to a Qt window. The widgets are built at the window's first

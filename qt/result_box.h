@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A result box is disabled, so its text can be neither typed into, scrolled nor selected. Its

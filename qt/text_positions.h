@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The logic counts positions in characters (code points); Qt counts UTF-16 units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Qt's own Russian texts (the text boxes' context menus, the standard buttons), where the

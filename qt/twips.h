@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Geometry in twips, 15 to a device-independent pixel, so Qt's own scaling serves high-DPI

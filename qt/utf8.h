@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The logic keeps its texts in UTF-8; Qt keeps them in UTF-16.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the layers of the source tree against the includes of every file.
 
 Bottom up: toolkit/ and engine/ (neither includes the other), input/, simple/ and extended/

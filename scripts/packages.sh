@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, through sudo when not root.
 # Usage: . scripts/packages.sh; ensure_packages pkg...
 ensure_packages() {

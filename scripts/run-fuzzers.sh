@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzzer of a fuzz build on its seed corpus for a bounded time.
 # Usage: scripts/run-fuzzers.sh <fuzz build dir> [seconds per fuzzer, default from the fuzzer]
 set -uo pipefail

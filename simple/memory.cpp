@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/base_lists.h"
 #include "input/input.h"
 #include "input/messages.h"

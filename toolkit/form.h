@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A window as the logic sees it: its caption, its control table and menus, its Load and

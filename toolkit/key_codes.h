@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The key codes of the number boxes: Windows virtual-key codes, handled as signed 16-bit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // No number that the engine reads needs more than a few hundred characters, and a longer line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time of a user's steps on hostile clipboard text, through the real Qt binding: "MR" into
 // the extended window, a digit typed, "+", and "MR" with "=", and each of these steps alone with
 // operands as long as a number box holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-call cost of the two engine operations, beside a bare std::to_chars of the same values.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt Widgets window of the calculator's size and kind: a main window with a menu bar,
 // thirty buttons, three lists and five line edits placed absolutely. It is the yardstick that
 // the calculator's start-up time and memory are compared with.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of the calculator against a bare Qt Widgets window of the same kind.
 
 Builds both with the release preset (or takes the given executables), then, over interleaved

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to both engine operations: as number text in a base, and as a value to
 // write. Stops on any text that FromDecimal writes outside the written form.
 

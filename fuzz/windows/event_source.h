@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Turns the fuzzer's bytes into the parts of user events: choices, key presses, clipboard text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of user events on both windows, on the test double. After every event the
 // windows must still be in a state that the system's own rules can reach. Now and then an event
 // comes while a message box is open, as a screen reader's press can.

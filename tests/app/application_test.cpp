@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the switches between the windows and the end of the program, on the test double.
 
 #include "app/application.h"

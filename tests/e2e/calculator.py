@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calculator as its user meets it: windows with captions, boxes, lists and buttons that are
 found by what they say, driven with real keys and clicks, and read back through AT-SPI."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for the suite: an X server, a D-Bus session bus and the accessibility bus.
 
 Every process is started in a process group of its own and stopped by that id, so nothing the

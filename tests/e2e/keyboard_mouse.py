@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Real key presses and mouse clicks, sent to the X server through its XTEST extension."""
 
 import contextlib

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests: the built calculator on a real X server, driven with real keys and clicks
 and read back through the accessibility tree.
 

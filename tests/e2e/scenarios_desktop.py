@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader and a desktop shell make of the windows: a name and a role that tell every
 control apart, one choice per list, a long result read in full, and the icon and class that tie
 a window to its menu entry."""

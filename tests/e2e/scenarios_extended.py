@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The extended window: a chain of operations, its equation line and the clipboard memory."""
 
 import clipboard

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up, the "Режим" menu's switches with their shortcuts, and the ways the program ends."""
 
 from calculator import EXTENDED, SIMPLE, Failure, expect, expect_kept

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The simple window: conversion, two-number arithmetic, base choices and its memory."""
 
 import clipboard

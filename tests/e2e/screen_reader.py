@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the program shows, read back the way a screen reader reads it: through AT-SPI.
 
 pyatspi reads the session's buses from the environment when it is first imported, so this module

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input box holds at most 65 536 characters, counted as the engine counts them: "MR" and the
 // keys refuse whole any text that would make it longer, and keep everything up to that.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operation chain: the equation line, the running result in the result base, "=" and the
 // finished phase, the division trap and the refusals for missing bases.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended window on real Qt widgets, driven with real key and mouse events on the
 // offscreen platform: the keypad follows the input base, typing toggles the sign, and a short
 // chain shows in the equation line and the running result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing keys, "Очистить" and the memory, which is the clipboard.
 
 #include "tests/extended/cool_fixture.h"

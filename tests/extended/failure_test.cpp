@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An engine failure outside a division: the user is told, every control stays as it was before
 // the command, the equation line included, and the program goes on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad: which digit keys an input base enables, what each key appends, and typing into
 // the input box.
 

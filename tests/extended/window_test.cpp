@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended window as loaded: its first state, its keypad's place, and what a switch away and
 // back keeps.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text that another program put on the clipboard reaches the extended window's input box through
 // "MR" exactly as it was, stays so while the user types into it, and is read as it stands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt binding driven like a user drives it: real key presses, mouse clicks, menus and
 // shortcuts on the offscreen platform.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paste or a drop that would make a number box hold more than 65 536 characters is refused
 // whole on the real widgets; the paste is told with the out-of-range message, the drop is not.
 

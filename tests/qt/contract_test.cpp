@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's shared rules hold on the test double and on the Qt binding alike: every case runs
 // once through the double's user calls and once through real Qt widgets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table from Qt's key presses to the Windows key codes that the number boxes judge.
 
 #include "qt/key_codes.h"

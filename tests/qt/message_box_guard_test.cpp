@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While a message box of the program is open, the handler that showed it waits inside it, and no
 // action of the user reaches another handler, whatever route it comes by.
 

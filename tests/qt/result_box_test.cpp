@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A disabled result box on the real widgets: its whole value can be read, from its tooltip while
 // the box is too narrow for it, and its text is drawn dark enough against its background.
 

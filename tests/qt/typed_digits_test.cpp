@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Digits typed into the four number boxes on the real widgets: whatever character the layout,
 // Shift or Caps Lock make of a digit or letter key, the box shows the digit the key stands for.
 

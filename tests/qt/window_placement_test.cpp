@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows at their first showing at scale 2 on a screen of 1280 × 1024 pixels: the
 // extended one is taller than the screen, and still its title bar and menu bar are on it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "MR" of the simple window refuses a memory longer than a number box holds, and keeps one at
 // the limit exactly.
 

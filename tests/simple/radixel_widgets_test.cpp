@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simple window on the real Qt widgets, driven by real key and mouse events.
 
 #include <QComboBox>

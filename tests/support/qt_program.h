@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tests on real widgets: the program on the Qt binding, started as main starts it, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Qt program's desktop with its message boxes recorded instead of shown, for runs on real

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A message box as a test saw it: prompt, title and style. The test double and the Qt desktop
