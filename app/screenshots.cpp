@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders both windows on the offscreen platform into PNG files: the simple window, the
-// extended one as it opens, and the extended one with base 10 chosen for input.
+// Renders both windows on the offscreen platform into PNG files: the simple window as it opens
+// and with results, the extended one as it opens, and with base 10 chosen for input.
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include "qt/qt_desktop.h"
 #include "qt/qt_form.h"
 #include "qt/translations.h"
+#include "simple/radixel.h"
 
 namespace {
 
@@ -19,6 +20,20 @@ bool Save(const QtToolkit::QtForm& form, const QDir& folder, const char* name) {
   const bool saved = form.Window()->grab().save(path);
   std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
   return saved;
+}
+
+// 17,4 from base 8 in base 2, and 12 + 5 in base 10 with the sum in base 2.
+void ShowResults(Radixel& window) {
+  window.Combo1.UserChoose(6);
+  window.Text1.SetText("17,4");
+  window.Combo2.UserChoose(0);
+  window.Command1.UserClick();
+  window.Combo3.UserChoose(8);
+  window.Text3.SetText("12");
+  window.Combo5.UserChoose(8);
+  window.Text5.SetText("5");
+  window.Combo4.UserChoose(0);
+  window.Command4.UserClick();
 }
 
 }  // namespace
@@ -41,6 +56,8 @@ int main(int argc, char* argv[]) {
   QtToolkit::QtForm extended(application.Extended().Window(), desktop);
   application.Start();
   bool saved = Save(simple, folder, "radixel.png");
+  ShowResults(application.Simple());
+  saved = Save(simple, folder, "radixel-results.png") && saved;
   application.SwitchToExtended();
   saved = Save(extended, folder, "cool.png") && saved;
   application.Extended().Combo3.UserChoose(8);  // base 10
