@@ -20,13 +20,18 @@
 
 namespace {
 
+// The extended window with input base 16 and result base 2.
+void OpenInBases16And2(QtProgram& program) {
+  program.application.SwitchToExtended();
+  Choose(program.extended, "Combo3", 14);
+  Choose(program.extended, "Combo4", 0);
+}
+
 void RecallTypeAndCompute(benchmark::State& state, const ClipboardText& text) {
   for (auto _ : state) {
     state.PauseTiming();
     QtProgram program;
-    program.application.SwitchToExtended();
-    Choose(program.extended, "Combo3", 14);
-    Choose(program.extended, "Combo4", 0);
+    OpenInBases16And2(program);
     QApplication::clipboard()->setText(QtToolkit::FromUtf8(text.text));
     state.ResumeTiming();
 
@@ -75,9 +80,7 @@ void OneStepAtTheLimit(benchmark::State& state, std::size_t step) {
   for (auto _ : state) {
     state.PauseTiming();
     QtProgram program;
-    program.application.SwitchToExtended();
-    Choose(program.extended, "Combo3", 14);
-    Choose(program.extended, "Combo4", 0);
+    OpenInBases16And2(program);
     for (std::size_t before = 0; before < step; ++before) steps[before].act(program);
     const bool recalls = step == 0 || step == 3;
     if (recalls) {

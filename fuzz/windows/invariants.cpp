@@ -51,34 +51,6 @@ bool NamesABase(const std::string& text) {
   return base >= 2 && base <= 16;
 }
 
-ControlSnapshot SnapshotOf(const Toolkit::ControlRow& row) {
-  ControlSnapshot shot{row.name, {}, -1, row.control->Enabled(), row.control->Visible(), false};
-  switch (row.kind) {
-    case Toolkit::ControlKind::Button:
-      shot.text = static_cast<const Toolkit::Button*>(row.control)->Caption();
-      break;
-    case Toolkit::ControlKind::Frame:
-      shot.text = static_cast<const Toolkit::Frame*>(row.control)->Caption();
-      break;
-    case Toolkit::ControlKind::Label:
-      shot.text = static_cast<const Toolkit::Label*>(row.control)->Caption();
-      break;
-    case Toolkit::ControlKind::TextBox: {
-      const auto* box = static_cast<const Toolkit::TextBox*>(row.control);
-      shot.text = box->Text();
-      shot.locked = box->Locked();
-      break;
-    }
-    case Toolkit::ControlKind::ComboBox: {
-      const auto* list = static_cast<const Toolkit::ComboBox*>(row.control);
-      shot.text = list->Text();
-      shot.listIndex = list->ListIndex();
-      break;
-    }
-  }
-  return shot;
-}
-
 // An operand in the equation line: o[b], or (o[b]) when it begins with "-".
 std::string Piece(const std::string& operand, int base) {
   const std::string written = operand + "[" + std::to_string(base) + "]";
@@ -102,12 +74,6 @@ std::array<const Toolkit::Button*, 16> DigitKeys(const Cool& cool) {
 bool Emptied(const Toolkit::TextBox& box) { return box.Text().empty() || box.Text() == "0"; }
 
 }  // namespace
-
-WindowSnapshot SnapshotOf(const Toolkit::Form& window) {
-  WindowSnapshot shots;
-  for (const Toolkit::ControlRow& row : window.Controls()) shots.push_back(SnapshotOf(row));
-  return shots;
-}
 
 bool Watch::Showed(const Toolkit::Message& message) const {
   const auto& shown = desktop_.Messages();
@@ -151,8 +117,8 @@ std::optional<int> Watch::KeypadBase() const {
 void Watch::Before(const Toolkit::Control* target) {
   target_ = target;
   shownBefore_ = desktop_.Messages().size();
-  simpleBefore_ = SnapshotOf(app_.Simple().Window());
-  extendedBefore_ = SnapshotOf(app_.Extended().Window());
+  simpleBefore_ = StateOf(app_.Simple().Window());
+  extendedBefore_ = StateOf(app_.Extended().Window());
   Cool& cool = app_.Extended();
   sign_ = EvaluatingSign();
   operandBefore_ = cool.Text3.Text().empty() ? "0" : cool.Text3.Text();
@@ -196,20 +162,20 @@ void Watch::CheckRollback() const {
   const bool divisionFailed = Showed(Messages::kDivisionByZero);
   if (!failed && !divisionFailed) return;
   if (!OnExtended()) {
-    Check(SnapshotOf(app_.Simple().Window()) == simpleBefore_,
+    Check(StateOf(app_.Simple().Window()) == simpleBefore_,
           "a failed command of the simple window changed a control");
     return;
   }
   Cool& cool = app_.Extended();
   if (failed) {
-    Check(SnapshotOf(cool.Window()) == extendedBefore_,
+    Check(StateOf(cool.Window()) == extendedBefore_,
           "a failed command of the extended window changed a control");
     return;
   }
   // The division failed: the running result and its base stay; the command went on.
   const bool equals = sign_ == '=';
-  WindowSnapshot expected = extendedBefore_;
-  WindowSnapshot now = SnapshotOf(cool.Window());
+  std::vector<ControlState> expected = extendedBefore_;
+  std::vector<ControlState> now = StateOf(cool.Window());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const std::string& name = expected[i].name;
     if (name == "Ans" || name == "T" || name == "Text3") expected[i].text = now[i].text;

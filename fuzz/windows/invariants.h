@@ -11,23 +11,10 @@
 
 #include "app/application.h"
 #include "tests/support/desktop_double.h"
+#include "tests/support/window_state.h"
 
 // Stops the fuzzer with a finding when a condition fails.
 void Check(bool condition, const char* what);
-
-// What one control shows: its text or caption, its list index and its states.
-struct ControlSnapshot {
-  std::string name;
-  std::string text;
-  int listIndex = -1;
-  bool enabled = true;
-  bool visible = true;
-  bool locked = false;
-  bool operator==(const ControlSnapshot&) const = default;
-};
-using WindowSnapshot = std::vector<ControlSnapshot>;
-
-WindowSnapshot SnapshotOf(const Toolkit::Form& window);
 
 // Watches both windows around each user event. `target` is the button clicked or the list
 // chosen, nullptr for any other event.
@@ -63,8 +50,8 @@ class Watch {
   const DesktopDouble& desktop_;
   const Toolkit::Control* target_ = nullptr;
   std::size_t shownBefore_ = 0;
-  WindowSnapshot simpleBefore_;
-  WindowSnapshot extendedBefore_;
+  std::vector<ControlState> simpleBefore_;
+  std::vector<ControlState> extendedBefore_;
   // What the evaluating command found before it ran.
   char sign_ = 0;
   std::string operandBefore_;

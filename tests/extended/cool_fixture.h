@@ -16,23 +16,9 @@
 #include "extended/cool.h"
 #include "input/base_lists.h"
 #include "tests/support/desktop_double.h"
+#include "tests/support/window_state.h"
 
 using Controls = std::initializer_list<const Toolkit::Control*>;
-
-// What one control shows: its text or caption, its list index, and its states.
-struct ControlState {
-  std::string name;
-  std::string text;
-  int listIndex = -1;
-  bool enabled = true;
-  bool visible = true;
-  bool locked = false;
-  bool operator==(const ControlState&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const ControlState& state);
-
-// Every control of the window, in the order of its control table.
-std::vector<ControlState> StateOf(const Toolkit::Form& window);
 
 // The digit key whose tooltip names this digit value ("Цифра 12").
 Toolkit::Button& DigitKeyOf(const Toolkit::Form& window, int value);
