@@ -71,4 +71,10 @@ QFont DefaultFont(const std::vector<Toolkit::ControlRow>& controls) {
   return SmallFace(kSmallestPixels);
 }
 
+void LayOutWithoutShaping(QWidget& box) {
+  QFont unshaped;
+  unshaped.setStyleStrategy(QFont::PreferNoShaping);
+  box.setFont(unshaped);
+}
+
 }  // namespace QtToolkit

@@ -7,6 +7,7 @@
 
 #include "input/messages.h"
 #include "qt/caret_line_edit.h"
+#include "qt/fonts.h"
 #include "qt/key_down_filter.h"
 #include "qt/result_box.h"
 #include "qt/text_box_peers.h"
@@ -25,6 +26,7 @@ QWidget* LineEditPeer::Create(QWidget* parent) {
   edit_ = edit;
   // Qt's default limit would cut long results; the box refuses overlong text itself, whole.
   edit_->setMaxLength(std::numeric_limits<int>::max());
+  LayOutWithoutShaping(*edit_);
   if ((Row().style & Toolkit::kDisabled) != 0) MakeResultReadable(*edit_, FromUtf8(Row().tooltip));
   edit->OnPasteTooLong(
       [this] { PassUserAction([this] { DesktopRef().MessageBox(Messages::kOutOfRange); }); });
@@ -83,6 +85,7 @@ QWidget* MultiLinePeer::Create(QWidget* parent) {
   // The equation line has no blanks to break at; searching for them makes a long line take
   // seconds to lay out, so it wraps at any character.
   edit_->setWordWrapMode(QTextOption::WrapAnywhere);
+  LayOutWithoutShaping(*edit_);
   edit_->setTabChangesFocus(true);
   ShowLatestText();
   ShowLocked(box.Locked());
