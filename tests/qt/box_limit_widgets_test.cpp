@@ -46,6 +46,14 @@ void Drop(QLineEdit* edit, const QString& text) {
   QApplication::sendEvent(edit, &drop);
 }
 
+// Base 16 chosen and the key 1 typed, so that Text1 holds "1" and is unlocked.
+QLineEdit* NumberOneInBase16(QtProgram& program) {
+  Choose(program.simple, "Combo1", 14);
+  auto* edit = Find<QLineEdit>(program.simple, "Text1");
+  QTest::keyClick(edit, Qt::Key_1);
+  return edit;
+}
+
 const ShownMessage kTooLong{"Число выходит за пределы допустимого диапазона!", "Ошибка", 48};
 
 }  // namespace
@@ -58,13 +66,10 @@ class BoxLimitWidgetsTest : public QObject {
   void aDropPastTheLimitIsRefusedSilently();
 };
 
-// Base 16 chosen and the key 1 typed, so that Text1 holds "1" and is unlocked.
 void BoxLimitWidgetsTest::aPastePastTheLimitIsRefusedAndTold() {
   QtProgram program;
   Radixel& simple = program.application.Simple();
-  Choose(program.simple, "Combo1", 14);
-  auto* edit = Find<QLineEdit>(program.simple, "Text1");
-  QTest::keyClick(edit, Qt::Key_1);
+  QLineEdit* edit = NumberOneInBase16(program);
   QCOMPARE(QString::fromStdString(simple.Text1.Text()), QStringLiteral("1"));
 
   QApplication::clipboard()->setText(QString(65536, QLatin1Char('F')));
@@ -84,9 +89,7 @@ void BoxLimitWidgetsTest::aPastePastTheLimitIsRefusedAndTold() {
 void BoxLimitWidgetsTest::aDropPastTheLimitIsRefusedSilently() {
   QtProgram program;
   Radixel& simple = program.application.Simple();
-  Choose(program.simple, "Combo1", 14);
-  auto* edit = Find<QLineEdit>(program.simple, "Text1");
-  QTest::keyClick(edit, Qt::Key_1);
+  QLineEdit* edit = NumberOneInBase16(program);
 
   Drop(edit, QString(65536, QLatin1Char('F')));
   QCOMPARE(QString::fromStdString(simple.Text1.Text()), QStringLiteral("1"));
