@@ -2,8 +2,7 @@
 #include "qt/key_codes.h"
 
 #include <QtCore/qnamespace.h>
-#include <array>
-#include <utility>
+#include <span>
 
 namespace QtToolkit {
 namespace {
@@ -16,8 +15,7 @@ struct Pair {
   KeyCode to;
 };
 
-template <std::size_t N>
-KeyCode Find(const std::array<Pair, N>& table, int from) {
+KeyCode Find(std::span<const Pair> table, int from) {
   for (const Pair& pair : table) {
     if (pair.from == from) return pair.to;
   }
@@ -27,106 +25,45 @@ KeyCode Find(const std::array<Pair, N>& table, int from) {
 // XKB keycodes (evdev + 8) of a PC keyboard and the key each one is on a US keyboard. The keypad
 // digits and its decimal key are left out: their meaning follows Num Lock, which the Qt key
 // tells.
-constexpr std::array<Pair, 87> kPhysicalKeys{{
-    {9, 27},
-    {10, Key::Digit(1)},
-    {11, Key::Digit(2)},
-    {12, Key::Digit(3)},
-    {13, Key::Digit(4)},
-    {14, Key::Digit(5)},
-    {15, Key::Digit(6)},
-    {16, Key::Digit(7)},
-    {17, Key::Digit(8)},
-    {18, Key::Digit(9)},
-    {19, Key::Digit(0)},
-    {20, Key::Minus},
-    {21, 187},
-    {22, Key::Backspace},
-    {23, 9},
-    {24, Key::Letter('Q')},
-    {25, Key::Letter('W')},
-    {26, Key::Letter('E')},
-    {27, Key::Letter('R')},
-    {28, Key::Letter('T')},
-    {29, Key::Letter('Y')},
-    {30, Key::Letter('U')},
-    {31, Key::Letter('I')},
-    {32, Key::Letter('O')},
-    {33, Key::Letter('P')},
-    {34, 219},
-    {35, 221},
-    {36, 13},
-    {37, 17},
-    {38, Key::Letter('A')},
-    {39, Key::Letter('S')},
-    {40, Key::Letter('D')},
-    {41, Key::Letter('F')},
-    {42, Key::Letter('G')},
-    {43, Key::Letter('H')},
-    {44, Key::Letter('J')},
-    {45, Key::Letter('K')},
-    {46, Key::Letter('L')},
-    {47, 186},
-    {48, 222},
-    {49, 192},
-    {50, 16},
-    {51, 220},
-    {52, Key::Letter('Z')},
-    {53, Key::Letter('X')},
-    {54, Key::Letter('C')},
-    {55, Key::Letter('V')},
-    {56, Key::Letter('B')},
-    {57, Key::Letter('N')},
-    {58, Key::Letter('M')},
-    {59, Key::Comma},
-    {60, 190},
-    {61, 191},
-    {62, 16},
-    {63, 106},
-    {64, 18},
-    {65, 32},
-    {66, 20},
-    {67, 112},
-    {68, 113},
-    {69, 114},
-    {70, 115},
-    {71, 116},
-    {72, 117},
-    {73, 118},
-    {74, 119},
-    {75, 120},
-    {76, 121},
-    {77, 144},
-    {78, 145},
-    {82, Key::KeypadMinus},
-    {86, 107},
-    {94, 226},
-    {95, 122},
-    {96, 123},
-    {104, 13},
-    {105, 17},
-    {106, 111},
-    {107, 44},
-    {108, 18},
-    {127, 19},
-    {133, 91},
-    {134, 92},
-}};
+constexpr Pair kPhysicalKeys[] = {
+    {9, Key::Escape},          {10, Key::Digit(1)},      {11, Key::Digit(2)},
+    {12, Key::Digit(3)},       {13, Key::Digit(4)},      {14, Key::Digit(5)},
+    {15, Key::Digit(6)},       {16, Key::Digit(7)},      {17, Key::Digit(8)},
+    {18, Key::Digit(9)},       {19, Key::Digit(0)},      {20, Key::Minus},
+    {21, Key::Equals},         {22, Key::Backspace},     {23, Key::Tab},
+    {24, Key::Letter('Q')},    {25, Key::Letter('W')},   {26, Key::Letter('E')},
+    {27, Key::Letter('R')},    {28, Key::Letter('T')},   {29, Key::Letter('Y')},
+    {30, Key::Letter('U')},    {31, Key::Letter('I')},   {32, Key::Letter('O')},
+    {33, Key::Letter('P')},    {34, Key::LeftBracket},   {35, Key::RightBracket},
+    {36, Key::Enter},          {37, Key::Control},       {38, Key::Letter('A')},
+    {39, Key::Letter('S')},    {40, Key::Letter('D')},   {41, Key::Letter('F')},
+    {42, Key::Letter('G')},    {43, Key::Letter('H')},   {44, Key::Letter('J')},
+    {45, Key::Letter('K')},    {46, Key::Letter('L')},   {47, Key::Semicolon},
+    {48, Key::Apostrophe},     {49, Key::Grave},         {50, Key::Shift},
+    {51, Key::Backslash},      {52, Key::Letter('Z')},   {53, Key::Letter('X')},
+    {54, Key::Letter('C')},    {55, Key::Letter('V')},   {56, Key::Letter('B')},
+    {57, Key::Letter('N')},    {58, Key::Letter('M')},   {59, Key::Comma},
+    {60, Key::Period},         {61, Key::Slash},         {62, Key::Shift},
+    {63, Key::KeypadMultiply}, {64, Key::Alt},           {65, Key::Space},
+    {66, Key::CapsLock},       {67, Key::Function(1)},   {68, Key::Function(2)},
+    {69, Key::Function(3)},    {70, Key::Function(4)},   {71, Key::Function(5)},
+    {72, Key::Function(6)},    {73, Key::Function(7)},   {74, Key::Function(8)},
+    {75, Key::Function(9)},    {76, Key::Function(10)},  {77, Key::NumLock},
+    {78, Key::ScrollLock},     {82, Key::KeypadMinus},   {86, Key::KeypadPlus},
+    {94, Key::ExtraBackslash}, {95, Key::Function(11)},  {96, Key::Function(12)},
+    {104, Key::Enter},         {105, Key::Control},      {106, Key::KeypadDivide},
+    {107, Key::PrintScreen},   {108, Key::Alt},          {127, Key::Pause},
+    {133, Key::LeftWindows},   {134, Key::RightWindows},
+};
 
-// The navigation block; also what the keypad keys give with Num Lock off.
-constexpr std::array<Pair, 11> kNavigationKeys{{
-    {110, 36},
-    {111, 38},
-    {112, 33},
-    {113, 37},
-    {114, 39},
-    {115, 35},
-    {116, 40},
-    {117, 34},
-    {118, 45},
-    {119, Key::Delete},
-    {135, 93},
-}};
+// The navigation block and the menu key. The keypad keys that act as Home, the arrows, Delete
+// and the rest with Num Lock off are not in it: they are told by their Qt key, which follows
+// Num Lock.
+constexpr Pair kNavigationKeys[] = {
+    {110, Key::Home},   {111, Key::Up},     {112, Key::PageUp}, {113, Key::Left},
+    {114, Key::Right},  {115, Key::End},    {116, Key::Down},   {117, Key::PageDown},
+    {118, Key::Insert}, {119, Key::Delete}, {135, Key::Menu},
+};
 
 constexpr bool IsKeypadDigitOrDecimal(std::uint32_t keycode) {
   return (keycode >= 79 && keycode <= 81) || (keycode >= 83 && keycode <= 85) ||
@@ -134,42 +71,42 @@ constexpr bool IsKeypadDigitOrDecimal(std::uint32_t keycode) {
 }
 
 // Keys that type no character.
-constexpr std::array<Pair, 30> kFunctionKeys{{
+constexpr Pair kFunctionKeys[] = {
     {Qt::Key_Backspace, Key::Backspace},
-    {Qt::Key_Tab, 9},
-    {Qt::Key_Backtab, 9},
-    {Qt::Key_Clear, 12},
-    {Qt::Key_Return, 13},
-    {Qt::Key_Enter, 13},
-    {Qt::Key_Shift, 16},
-    {Qt::Key_Control, 17},
-    {Qt::Key_Alt, 18},
-    {Qt::Key_AltGr, 18},
-    {Qt::Key_Pause, 19},
-    {Qt::Key_CapsLock, 20},
-    {Qt::Key_Escape, 27},
-    {Qt::Key_Space, 32},
-    {Qt::Key_PageUp, 33},
-    {Qt::Key_PageDown, 34},
-    {Qt::Key_End, 35},
-    {Qt::Key_Home, 36},
-    {Qt::Key_Left, 37},
-    {Qt::Key_Up, 38},
-    {Qt::Key_Right, 39},
-    {Qt::Key_Down, 40},
-    {Qt::Key_Print, 44},
-    {Qt::Key_Insert, 45},
+    {Qt::Key_Tab, Key::Tab},
+    {Qt::Key_Backtab, Key::Tab},
+    {Qt::Key_Clear, Key::Clear},
+    {Qt::Key_Return, Key::Enter},
+    {Qt::Key_Enter, Key::Enter},
+    {Qt::Key_Shift, Key::Shift},
+    {Qt::Key_Control, Key::Control},
+    {Qt::Key_Alt, Key::Alt},
+    {Qt::Key_AltGr, Key::Alt},
+    {Qt::Key_Pause, Key::Pause},
+    {Qt::Key_CapsLock, Key::CapsLock},
+    {Qt::Key_Escape, Key::Escape},
+    {Qt::Key_Space, Key::Space},
+    {Qt::Key_PageUp, Key::PageUp},
+    {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_End, Key::End},
+    {Qt::Key_Home, Key::Home},
+    {Qt::Key_Left, Key::Left},
+    {Qt::Key_Up, Key::Up},
+    {Qt::Key_Right, Key::Right},
+    {Qt::Key_Down, Key::Down},
+    {Qt::Key_Print, Key::PrintScreen},
+    {Qt::Key_Insert, Key::Insert},
     {Qt::Key_Delete, Key::Delete},
-    {Qt::Key_Meta, 91},
-    {Qt::Key_Super_L, 91},
-    {Qt::Key_Super_R, 92},
-    {Qt::Key_Menu, 93},
-    {Qt::Key_NumLock, 144},
-}};
+    {Qt::Key_Meta, Key::LeftWindows},
+    {Qt::Key_Super_L, Key::LeftWindows},
+    {Qt::Key_Super_R, Key::RightWindows},
+    {Qt::Key_Menu, Key::Menu},
+    {Qt::Key_NumLock, Key::NumLock},
+};
 
 // Symbols of the main keyboard, shifted ones included, on the key that carries them on a US
 // keyboard.
-constexpr std::array<Pair, 32> kSymbolKeys{{
+constexpr Pair kSymbolKeys[] = {
     {Qt::Key_ParenRight, Key::Digit(0)},
     {Qt::Key_Exclam, Key::Digit(1)},
     {Qt::Key_At, Key::Digit(2)},
@@ -180,77 +117,55 @@ constexpr std::array<Pair, 32> kSymbolKeys{{
     {Qt::Key_Ampersand, Key::Digit(7)},
     {Qt::Key_Asterisk, Key::Digit(8)},
     {Qt::Key_ParenLeft, Key::Digit(9)},
-    {Qt::Key_Semicolon, 186},
-    {Qt::Key_Colon, 186},
-    {Qt::Key_Equal, 187},
-    {Qt::Key_Plus, 187},
+    {Qt::Key_Semicolon, Key::Semicolon},
+    {Qt::Key_Colon, Key::Semicolon},
+    {Qt::Key_Equal, Key::Equals},
+    {Qt::Key_Plus, Key::Equals},
     {Qt::Key_Comma, Key::Comma},
     {Qt::Key_Less, Key::Comma},
     {Qt::Key_Minus, Key::Minus},
     {Qt::Key_Underscore, Key::Minus},
-    {Qt::Key_Period, 190},
-    {Qt::Key_Greater, 190},
-    {Qt::Key_Slash, 191},
-    {Qt::Key_Question, 191},
-    {Qt::Key_QuoteLeft, 192},
-    {Qt::Key_AsciiTilde, 192},
-    {Qt::Key_BracketLeft, 219},
-    {Qt::Key_BraceLeft, 219},
-    {Qt::Key_Backslash, 220},
-    {Qt::Key_Bar, 220},
-    {Qt::Key_BracketRight, 221},
-    {Qt::Key_BraceRight, 221},
-    {Qt::Key_Apostrophe, 222},
-    {Qt::Key_QuoteDbl, 222},
-}};
+    {Qt::Key_Period, Key::Period},
+    {Qt::Key_Greater, Key::Period},
+    {Qt::Key_Slash, Key::Slash},
+    {Qt::Key_Question, Key::Slash},
+    {Qt::Key_QuoteLeft, Key::Grave},
+    {Qt::Key_AsciiTilde, Key::Grave},
+    {Qt::Key_BracketLeft, Key::LeftBracket},
+    {Qt::Key_BraceLeft, Key::LeftBracket},
+    {Qt::Key_Backslash, Key::Backslash},
+    {Qt::Key_Bar, Key::Backslash},
+    {Qt::Key_BracketRight, Key::RightBracket},
+    {Qt::Key_BraceRight, Key::RightBracket},
+    {Qt::Key_Apostrophe, Key::Apostrophe},
+    {Qt::Key_QuoteDbl, Key::Apostrophe},
+};
 
 // The keypad's own keys, told by the keypad modifier.
-constexpr std::array<Pair, 7> kKeypadSymbols{{
-    {Qt::Key_Asterisk, 106},
-    {Qt::Key_Plus, 107},
+constexpr Pair kKeypadSymbols[] = {
+    {Qt::Key_Asterisk, Key::KeypadMultiply},
+    {Qt::Key_Plus, Key::KeypadPlus},
     {Qt::Key_Minus, Key::KeypadMinus},
-    {Qt::Key_Period, 110},
-    {Qt::Key_Comma, 110},
-    {Qt::Key_Slash, 111},
-    {Qt::Key_Enter, 13},
-}};
+    {Qt::Key_Period, Key::KeypadDecimal},
+    {Qt::Key_Comma, Key::KeypadDecimal},
+    {Qt::Key_Slash, Key::KeypadDivide},
+    {Qt::Key_Enter, Key::Enter},
+};
 
 // The Russian ЙЦУКЕН layout: each letter on its key of the US layout (А is on the key of F).
-constexpr std::array<Pair, 33> kRussianLetters{{
-    {0x419, Key::Letter('Q')},
-    {0x426, Key::Letter('W')},
-    {0x423, Key::Letter('E')},
-    {0x41A, Key::Letter('R')},
-    {0x415, Key::Letter('T')},
-    {0x41D, Key::Letter('Y')},
-    {0x413, Key::Letter('U')},
-    {0x428, Key::Letter('I')},
-    {0x429, Key::Letter('O')},
-    {0x417, Key::Letter('P')},
-    {0x425, 219},
-    {0x42A, 221},
-    {0x424, Key::Letter('A')},
-    {0x42B, Key::Letter('S')},
-    {0x412, Key::Letter('D')},
-    {0x410, Key::Letter('F')},
-    {0x41F, Key::Letter('G')},
-    {0x420, Key::Letter('H')},
-    {0x41E, Key::Letter('J')},
-    {0x41B, Key::Letter('K')},
-    {0x414, Key::Letter('L')},
-    {0x416, 186},
-    {0x42D, 222},
-    {0x42F, Key::Letter('Z')},
-    {0x427, Key::Letter('X')},
-    {0x421, Key::Letter('C')},
-    {0x41C, Key::Letter('V')},
-    {0x418, Key::Letter('B')},
-    {0x422, Key::Letter('N')},
-    {0x42C, Key::Letter('M')},
-    {0x411, Key::Comma},
-    {0x42E, 190},
-    {0x401, 192},
-}};
+constexpr Pair kRussianLetters[] = {
+    {0x419, Key::Letter('Q')}, {0x426, Key::Letter('W')}, {0x423, Key::Letter('E')},
+    {0x41A, Key::Letter('R')}, {0x415, Key::Letter('T')}, {0x41D, Key::Letter('Y')},
+    {0x413, Key::Letter('U')}, {0x428, Key::Letter('I')}, {0x429, Key::Letter('O')},
+    {0x417, Key::Letter('P')}, {0x425, Key::LeftBracket}, {0x42A, Key::RightBracket},
+    {0x424, Key::Letter('A')}, {0x42B, Key::Letter('S')}, {0x412, Key::Letter('D')},
+    {0x410, Key::Letter('F')}, {0x41F, Key::Letter('G')}, {0x420, Key::Letter('H')},
+    {0x41E, Key::Letter('J')}, {0x41B, Key::Letter('K')}, {0x414, Key::Letter('L')},
+    {0x416, Key::Semicolon},   {0x42D, Key::Apostrophe},  {0x42F, Key::Letter('Z')},
+    {0x427, Key::Letter('X')}, {0x421, Key::Letter('C')}, {0x41C, Key::Letter('V')},
+    {0x418, Key::Letter('B')}, {0x422, Key::Letter('N')}, {0x42C, Key::Letter('M')},
+    {0x411, Key::Comma},       {0x42E, Key::Period},      {0x401, Key::Grave},
+};
 
 // The key code from the Qt key alone.
 KeyCode VirtualKeyOfQtKey(int qtKey, bool keypad) {
@@ -260,7 +175,7 @@ KeyCode VirtualKeyOfQtKey(int qtKey, bool keypad) {
   }
   if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return Key::Letter(static_cast<char>(qtKey));
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
-    return static_cast<KeyCode>(qtKey - Qt::Key_F1 + 112);
+    return Key::Function(qtKey - Qt::Key_F1 + 1);
   }
   if (keypad) {
     if (const KeyCode code = Find(kKeypadSymbols, qtKey)) return code;

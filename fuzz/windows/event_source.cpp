@@ -10,13 +10,6 @@ namespace {
 
 namespace Key = Toolkit::Key;
 
-// The codes of the keys that the number boxes refuse and the filter does not name.
-constexpr Toolkit::KeyCode kKeypadPlus = 107;
-constexpr Toolkit::KeyCode kKeypadDecimal = 110;
-constexpr Toolkit::KeyCode kPeriod = 190;
-constexpr Toolkit::KeyCode kSlash = 191;
-constexpr Toolkit::KeyCode kSpace = 32;
-
 // The keys the number boxes care about, and a few they refuse (arrows, Home, End, Shift, Enter).
 // clang-format off
 constexpr std::array<Toolkit::KeyCode, 40> kInterestingKeys{
@@ -26,8 +19,9 @@ constexpr std::array<Toolkit::KeyCode, 40> kInterestingKeys{
     Key::Letter('A'), Key::Letter('B'), Key::Letter('C'), Key::Letter('D'), Key::Letter('E'),
     Key::Letter('F'), Key::Letter('G'), Key::Letter('Z'),
     Key::KeypadDigit(0), Key::KeypadDigit(1), Key::KeypadDigit(2), Key::KeypadDigit(3),
-    Key::KeypadDigit(5), Key::KeypadDigit(9), kKeypadPlus, Key::KeypadMinus, kKeypadDecimal,
-    Key::Comma, Key::Minus, kPeriod, kSlash, 37, 39, 36, 35, 16, 13, kSpace};
+    Key::KeypadDigit(5), Key::KeypadDigit(9), Key::KeypadPlus, Key::KeypadMinus, Key::KeypadDecimal,
+    Key::Comma, Key::Minus, Key::Period, Key::Slash, Key::Left, Key::Right, Key::Home, Key::End,
+    Key::Shift, Key::Enter, Key::Space};
 // clang-format on
 
 constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
@@ -45,21 +39,21 @@ std::string UsCharacter(Toolkit::KeyCode code, bool shift) {
     return std::string(1, static_cast<char>('0' + code - Key::KeypadDigit(0)));
   }
   switch (code) {
-    case kKeypadPlus:
+    case Key::KeypadPlus:
       return "+";
     case Key::KeypadMinus:
       return "-";
-    case kKeypadDecimal:
+    case Key::KeypadDecimal:
       return ".";
     case Key::Comma:
       return shift ? "<" : ",";
     case Key::Minus:
       return shift ? "_" : "-";
-    case kPeriod:
+    case Key::Period:
       return shift ? ">" : ".";
-    case kSlash:
+    case Key::Slash:
       return shift ? "?" : "/";
-    case kSpace:
+    case Key::Space:
       return " ";
     default:
       return {};
@@ -77,9 +71,9 @@ std::string RussianCharacter(Toolkit::KeyCode code, bool shift) {
   switch (code) {
     case Key::Comma:
       return "б";
-    case kPeriod:
+    case Key::Period:
       return "ю";
-    case kSlash:
+    case Key::Slash:
       return shift ? "," : ".";
     default:
       return UsCharacter(code, shift);

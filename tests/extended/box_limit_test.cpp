@@ -6,9 +6,11 @@
 
 #include "input/messages.h"
 #include "tests/extended/cool_fixture.h"
+#include "toolkit/key_codes.h"
 
 namespace {
 
+namespace Key = Toolkit::Key;
 using BoxLimitTest = CoolTest;
 
 // "Ж" is two bytes, so a text of it at the limit holds twice as many bytes as characters.
@@ -64,13 +66,15 @@ TEST_F(BoxLimitTest, AFullBoxRefusesEveryKeyThatAddsACharacter) {
     bool locked;
   };
   const Row rows[] = {
-      {"a digit", full, '5', "5", full, true},
-      {"a letter", full, 'F', "f", full, true},
-      {"the comma key", full, 188, "", full, true},
-      {"the sign key puts no sign", full, 189, "-", full, true},
-      {"the sign key takes the sign away", "-" + full.substr(1), 189, "-", full.substr(1), true},
-      {"Backspace", full, 8, "", full.substr(1), false},
-      {"a digit one below the limit", full.substr(1), '5', "5", full.substr(1) + "5", false},
+      {"a digit", full, Key::Digit(5), "5", full, true},
+      {"a letter", full, Key::Letter('F'), "f", full, true},
+      {"the comma key", full, Key::Comma, "", full, true},
+      {"the sign key puts no sign", full, Key::Minus, "-", full, true},
+      {"the sign key takes the sign away", "-" + full.substr(1), Key::Minus, "-", full.substr(1),
+       true},
+      {"Backspace", full, Key::Backspace, "", full.substr(1), false},
+      {"a digit one below the limit", full.substr(1), Key::Digit(5), "5", full.substr(1) + "5",
+       false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -8,15 +8,20 @@
 
 namespace {
 
+namespace Key = Toolkit::Key;
 using CleanUp = std::function<void(Toolkit::TextBox&)>;
 
-const CleanUp kDigitLoop = [](Toolkit::TextBox& box) { Functions::StripLeadingZeros(box, 53); };
-const CleanUp kCommaLoop = [](Toolkit::TextBox& box) { Functions::StripLeadingZeros(box, 188); };
+const CleanUp kDigitLoop = [](Toolkit::TextBox& box) {
+  Functions::StripLeadingZeros(box, Key::Digit(5));
+};
+const CleanUp kCommaLoop = [](Toolkit::TextBox& box) {
+  Functions::StripLeadingZeros(box, Key::Comma);
+};
 const CleanUp kSignLoop = [](Toolkit::TextBox& box) {
-  Functions::StripLeadingZerosAfterSign(box, 53);
+  Functions::StripLeadingZerosAfterSign(box, Key::Digit(5));
 };
 const CleanUp kSignCommaLoop = [](Toolkit::TextBox& box) {
-  Functions::StripLeadingZerosAfterSign(box, 188);
+  Functions::StripLeadingZerosAfterSign(box, Key::Comma);
 };
 const CleanUp kInput = [](Toolkit::TextBox& box) { Functions::NormalizeInput(box); };
 const CleanUp kOperand = [](Toolkit::TextBox& box) { Functions::NormalizeOperand(box); };

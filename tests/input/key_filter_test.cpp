@@ -25,11 +25,11 @@ TEST(IsNumberKey, AcceptsTheKeysOfTheBaseOnly) {
       {"base 2 takes 0", 2, Key::Digit(0), true},
       {"base 2 takes 1", 2, Key::Digit(1), true},
       {"base 2 refuses the key 2", 2, Key::Digit(2), false},
-      {"the code below the digit keys", 16, 47, false},
+      {"the code below the digit keys", 16, Key::Digit(0) - 1, false},
       {"base 2 takes keypad 0", 2, Key::KeypadDigit(0), true},
       {"base 2 takes keypad 1", 2, Key::KeypadDigit(1), true},
       {"base 2 refuses keypad 2", 2, Key::KeypadDigit(2), false},
-      {"the code below the keypad digits", 16, 95, false},
+      {"the code below the keypad digits", 16, Key::KeypadDigit(0) - 1, false},
       {"base 8 takes 7", 8, Key::Digit(7), true},
       {"base 8 refuses 8", 8, Key::Digit(8), false},
       {"base 8 takes keypad 7", 8, Key::KeypadDigit(7), true},
@@ -37,29 +37,29 @@ TEST(IsNumberKey, AcceptsTheKeysOfTheBaseOnly) {
       {"base 9 refuses keypad 9", 9, Key::KeypadDigit(9), false},
       {"base 10 takes 9", 10, Key::Digit(9), true},
       {"base 10 takes keypad 9", 10, Key::KeypadDigit(9), true},
-      {"base 10 refuses the keypad's multiply", 10, 106, false},
-      {"base 10 refuses code 58, which is no key", 10, 58, false},
+      {"base 10 refuses the keypad's multiply", 10, Key::KeypadMultiply, false},
+      {"base 10 refuses the code after the 9 key, which is no key", 10, Key::Digit(9) + 1, false},
       {"base 10 refuses A", 10, Key::Letter('A'), false},
-      {"base 11 counts code 58, which is no key", 11, 58, true},
-      {"base 11 refuses code 59", 11, 59, false},
+      {"base 11 counts the code after the 9 key, which is no key", 11, Key::Digit(9) + 1, true},
+      {"base 11 refuses the second code after the 9 key", 11, Key::Digit(9) + 2, false},
       {"base 11 takes A", 11, Key::Letter('A'), true},
       {"base 11 refuses B", 11, Key::Letter('B'), false},
       {"base 12 takes every keypad digit", 12, Key::KeypadDigit(9), true},
-      {"base 16 counts codes up to 63", 16, 63, true},
-      {"base 16 refuses code 64", 16, 64, false},
+      {"base 16 counts up to the sixth code after the 9 key", 16, Key::Digit(9) + 6, true},
+      {"base 16 refuses the seventh code after the 9 key", 16, Key::Digit(9) + 7, false},
       {"base 16 takes F", 16, Key::Letter('F'), true},
       {"base 16 refuses G", 16, Key::Letter('G'), false},
-      {"the keypad stops at 9 in base 16", 16, 106, false},
+      {"the keypad stops at 9 in base 16", 16, Key::KeypadDigit(9) + 1, false},
       {"the comma key in base 2", 2, Key::Comma, true},
       {"the minus key in base 2", 2, Key::Minus, true},
       {"Delete in base 2", 2, Key::Delete, true},
       {"Backspace in base 2", 2, Key::Backspace, true},
-      {"the period key", 16, 190, false},
-      {"the keypad decimal point", 16, 110, false},
-      {"the keypad plus", 16, 107, false},
-      {"the left arrow", 16, 37, false},
-      {"Home", 16, 36, false},
-      {"Shift", 16, 16, false},
+      {"the period key", 16, Key::Period, false},
+      {"the keypad decimal point", 16, Key::KeypadDecimal, false},
+      {"the keypad plus", 16, Key::KeypadPlus, false},
+      {"the left arrow", 16, Key::Left, false},
+      {"Home", 16, Key::Home, false},
+      {"Shift", 16, Key::Shift, false},
       {"a negative code", 16, -1, false},
   };
   for (const KeyRow& row : rows) {
@@ -82,7 +82,7 @@ class SimpleBoxKeys : public ::testing::Test {
 
 TEST_F(SimpleBoxKeys, NoBaseLocksTheBoxAndAsksForOneAtEveryKey) {
   TypeKey(f.box, Key::Digit(1), "1");
-  TypeKey(f.box, 37);  // an arrow key, which would change nothing
+  TypeKey(f.box, Key::Left);  // an arrow key, which would change nothing
   EXPECT_EQ(f.box.Text(), "0");
   EXPECT_TRUE(f.box.Locked());
   EXPECT_EQ(f.comma.Caption(), "0");
@@ -102,14 +102,14 @@ TEST_F(SimpleBoxKeys, RefusedKeysLeaveTheTextButStillCleanIt) {
   TypeKeys(f.box, "101");
   TypeKey(f.box, Key::Digit(2), "2");
   TypeKey(f.box, Key::KeypadDigit(2), "2");
-  TypeKey(f.box, 190, ".");
-  TypeKey(f.box, 110, ",");
+  TypeKey(f.box, Key::Period, ".");
+  TypeKey(f.box, Key::KeypadDecimal, ",");
   TypeKey(f.box, Key::KeypadMinus, "-");
   EXPECT_EQ(f.box.Text(), "101");
   EXPECT_TRUE(f.box.Locked());
 
   f.Set("0", 1);
-  TypeKey(f.box, 37);
+  TypeKey(f.box, Key::Left);
   EXPECT_EQ(f.box.Text(), "");
   EXPECT_TRUE(f.desktop.Messages().empty());
 }
@@ -158,10 +158,10 @@ TEST_F(SimpleBoxKeys, TheCommaKeepsTheZeroInFrontOfIt) {
 TEST_F(SimpleBoxKeys, TheCommaLabelCountsCharactersNotBytes) {
   f.Choose(10);
   f.Set("Жё1,5", 5);  // recalled text, not typed
-  TypeKey(f.box, 37);
+  TypeKey(f.box, Key::Left);
   EXPECT_EQ(f.comma.Caption(), "4");
   f.Set("15", 2);
-  TypeKey(f.box, 37);
+  TypeKey(f.box, Key::Left);
   EXPECT_EQ(f.comma.Caption(), "0");
 }
 
@@ -187,7 +187,7 @@ TEST_F(SimpleBoxKeys, AZeroLeftInFrontOfDigitsGoesAtTheNextKey) {
   f.box.SetSelStart(2);
   TypeKey(f.box, Key::Backspace);  // Backspace deletes the comma
   EXPECT_EQ(f.box.Text(), "05");
-  TypeKey(f.box, 39);
+  TypeKey(f.box, Key::Right);
   EXPECT_EQ(f.box.Text(), "5");
 }
 

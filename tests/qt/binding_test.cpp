@@ -164,16 +164,16 @@ void BindingTest::keyDownGetsWindowsKeyCodes_data() {
   QTest::newRow("letter with Ctrl")
       << int(Qt::Key_V) << int(Qt::ControlModifier) << int(Key::Letter('V')) << 2;
   QTest::newRow("comma key") << int(Qt::Key_Comma) << none << int(Key::Comma) << 0;
-  QTest::newRow("period key") << int(Qt::Key_Period) << none << 190 << 0;
+  QTest::newRow("period key") << int(Qt::Key_Period) << none << int(Key::Period) << 0;
   QTest::newRow("minus key") << int(Qt::Key_Minus) << none << int(Key::Minus) << 0;
   QTest::newRow("Russian letter on the A key") << 0x424 << none << int(Key::Letter('A')) << 0;
   QTest::newRow("keypad digit") << int(Qt::Key_3) << keypad << int(Key::KeypadDigit(3)) << 0;
   QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << int(Key::KeypadMinus) << 0;
-  QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << 107 << 0;
-  QTest::newRow("keypad decimal") << int(Qt::Key_Period) << keypad << 110 << 0;
+  QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << int(Key::KeypadPlus) << 0;
+  QTest::newRow("keypad decimal") << int(Qt::Key_Period) << keypad << int(Key::KeypadDecimal) << 0;
   QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << int(Key::Backspace) << 0;
   QTest::newRow("delete") << int(Qt::Key_Delete) << none << int(Key::Delete) << 0;
-  QTest::newRow("left arrow") << int(Qt::Key_Left) << none << 37 << 0;
+  QTest::newRow("left arrow") << int(Qt::Key_Left) << none << int(Key::Left) << 0;
   // No key-down at all:
   QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << -1 << 0;
   QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << int(Qt::ControlModifier) << -1 << 0;

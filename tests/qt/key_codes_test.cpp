@@ -39,21 +39,21 @@ void KeyCodesTest::everyRowOfTheTable_data() {
   Row("comma key on a Russian layout gives Б", 0x411, false, 59, Key::Comma);
   Row("comma key on a US layout", Qt::Key_Comma, false, 59, Key::Comma);
   Row("a comma typed with Shift on the slash key of a Russian layout is the slash key",
-      Qt::Key_Comma, false, 61, 191);
+      Qt::Key_Comma, false, 61, Key::Slash);
   Row("minus key", Qt::Key_Minus, false, 20, Key::Minus);
   Row("backspace", Qt::Key_Backspace, false, 22, Key::Backspace);
   Row("delete", Qt::Key_Delete, false, 119, Key::Delete);
-  Row("home", Qt::Key_Home, false, 110, 36);
-  Row("left arrow", Qt::Key_Left, false, 113, 37);
+  Row("home", Qt::Key_Home, false, 110, Key::Home);
+  Row("left arrow", Qt::Key_Left, false, 113, Key::Left);
   Row("keypad digit with Num Lock", Qt::Key_7, true, 79, Key::KeypadDigit(7));
   Row("keypad zero with Num Lock", Qt::Key_0, true, 90, Key::KeypadDigit(0));
-  Row("keypad digit without Num Lock is navigation", Qt::Key_Home, true, 79, 36);
-  Row("keypad decimal with Num Lock", Qt::Key_Period, true, 91, 110);
-  Row("keypad decimal on a Russian layout", Qt::Key_Comma, true, 91, 110);
+  Row("keypad digit without Num Lock is navigation", Qt::Key_Home, true, 79, Key::Home);
+  Row("keypad decimal with Num Lock", Qt::Key_Period, true, 91, Key::KeypadDecimal);
+  Row("keypad decimal on a Russian layout", Qt::Key_Comma, true, 91, Key::KeypadDecimal);
   Row("keypad decimal without Num Lock is delete", Qt::Key_Delete, true, 91, Key::Delete);
   Row("keypad minus", Qt::Key_Minus, true, 82, Key::KeypadMinus);
-  Row("keypad plus", Qt::Key_Plus, true, 86, 107);
-  Row("shift key", Qt::Key_Shift, false, 50, 16);
+  Row("keypad plus", Qt::Key_Plus, true, 86, Key::KeypadPlus);
+  Row("shift key", Qt::Key_Shift, false, 50, Key::Shift);
   // Without a scan code (other platforms, synthetic events) the Qt key decides.
   Row("digit by Qt key", Qt::Key_4, false, 0, Key::Digit(4));
   Row("shifted digit by Qt key on a US layout", Qt::Key_Exclam, false, 0, Key::Digit(1));
@@ -61,17 +61,17 @@ void KeyCodesTest::everyRowOfTheTable_data() {
   Row("Russian letter on the key of A", 0x424, false, 0, Key::Letter('A'));
   Row("Russian Б on the comma key", 0x411, false, 0, Key::Comma);
   Row("comma by Qt key", Qt::Key_Comma, false, 0, Key::Comma);
-  Row("period by Qt key", Qt::Key_Period, false, 0, 190);
+  Row("period by Qt key", Qt::Key_Period, false, 0, Key::Period);
   Row("keypad digit by Qt key", Qt::Key_9, true, 0, Key::KeypadDigit(9));
   Row("keypad minus by Qt key", Qt::Key_Minus, true, 0, Key::KeypadMinus);
-  Row("keypad plus by Qt key", Qt::Key_Plus, true, 0, 107);
-  Row("keypad decimal by Qt key", Qt::Key_Period, true, 0, 110);
+  Row("keypad plus by Qt key", Qt::Key_Plus, true, 0, Key::KeypadPlus);
+  Row("keypad decimal by Qt key", Qt::Key_Period, true, 0, Key::KeypadDecimal);
   Row("minus by Qt key", Qt::Key_Minus, false, 0, Key::Minus);
   Row("backspace by Qt key", Qt::Key_Backspace, false, 0, Key::Backspace);
   Row("delete by Qt key", Qt::Key_Delete, false, 0, Key::Delete);
-  Row("end by Qt key", Qt::Key_End, false, 0, 35);
-  Row("down arrow by Qt key", Qt::Key_Down, false, 0, 40);
-  Row("F1 by Qt key", Qt::Key_F1, false, 0, 112);
+  Row("end by Qt key", Qt::Key_End, false, 0, Key::End);
+  Row("down arrow by Qt key", Qt::Key_Down, false, 0, Key::Down);
+  Row("F1 by Qt key", Qt::Key_F1, false, 0, Key::Function(1));
   Row("a key with no code", Qt::Key_VolumeUp, false, 0, 0);
 }
 
