@@ -222,7 +222,7 @@ Cool::Cool(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
 
 void Cool::WireEvents() {
   window_.OnLoad([this] { Form_Load(); });
-  window_.OnUnload([this](bool& cancel) { Form_Unload(cancel); });
+  window_.OnUnload([this] { Form_Unload(); });
   Command1.OnClick([this] { Command1_Click(); });
   Command2.OnClick([this] { Command2_Click(); });
   Command4.OnClick([this] { Command4_Click(); });
@@ -239,7 +239,7 @@ void Cool::WireEvents() {
   Command29.OnClick([this] { Command29_Click(); });
   Command30.OnClick([this] { Command30_Click(); });
   Combo3.OnClick([this] { Combo3_Click(); });
-  Text3.OnKeyDown([this](Toolkit::KeyCode key, int shift) { Text3_KeyDown(key, shift); });
+  Text3.OnKeyDown([this](Toolkit::KeyCode key) { Text3_KeyDown(key); });
   mnuSimple.OnClick([this] { mnuSimple_Click(); });
   // Each digit key appends its own digit, fixed here rather than read from its caption.
   Command3.OnClick([this] { DigitKey_Click('1'); });
@@ -259,7 +259,7 @@ void Cool::WireEvents() {
   Command24.OnClick([this] { DigitKey_Click('F'); });
 }
 
-void Cool::Form_Unload(bool& /*cancel*/) { desktop_.EndProgram(); }
+void Cool::Form_Unload() { desktop_.EndProgram(); }
 
 void Cool::Command9_Click() { desktop_.EndProgram(); }
 

@@ -23,7 +23,7 @@ class Cool {
 
   // Event handlers, named after control and event.
   void Form_Load();
-  void Form_Unload(bool& cancel);
+  void Form_Unload();
   void Command1_Click();   // "="
   void Command2_Click();   // "-"
   void Command4_Click();   // "+"
@@ -42,7 +42,7 @@ class Cool {
   void Command29_Click();  // ","
   void Command30_Click();  // "+/-"
   void Combo3_Click();
-  void Text3_KeyDown(Toolkit::KeyCode key, int shift);
+  void Text3_KeyDown(Toolkit::KeyCode key);
   void mnuSimple_Click();
 
   // Controls, by their designer names.

@@ -35,7 +35,7 @@ void Cool::EnableKeypadFor(int base) {
 
 void Cool::Form_Load() { DisableKeypad(); }
 
-void Cool::Text3_KeyDown(Toolkit::KeyCode key, int /*shift*/) {
+void Cool::Text3_KeyDown(Toolkit::KeyCode key) {
   Functions::OperandBoxKeyDown(desktop_, {Text3, Combo3, test}, key);
 }
 

@@ -197,8 +197,4 @@ KeyCode VirtualKey(const KeyPress& press) {
   return VirtualKeyOfQtKey(press.qtKey, press.keypad);
 }
 
-int ShiftState(bool shift, bool control, bool alt) {
-  return (shift ? 1 : 0) | (control ? 2 : 0) | (alt ? 4 : 0);
-}
-
 }  // namespace QtToolkit

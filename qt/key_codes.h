@@ -19,7 +19,4 @@ struct KeyPress {
 // The key code of a press; 0 for a key that has none.
 Toolkit::KeyCode VirtualKey(const KeyPress& press);
 
-// The shift state of a key-down: 1 Shift, 2 Ctrl, 4 Alt.
-int ShiftState(bool shift, bool control, bool alt);
-
 }  // namespace QtToolkit

@@ -54,12 +54,7 @@ bool KeyDownFilter::eventFilter(QObject* watched, QEvent* event) {
   if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || IsModifier(key.key())) {
     return false;
   }
-  const Qt::KeyboardModifiers modifiers = key.modifiers();
-  const bool passed = desktop_.PassUserAction([&] {
-    box_.UserKeyDown(VirtualKey(PressOf(key)), ShiftState(modifiers.testFlag(Qt::ShiftModifier),
-                                                          modifiers.testFlag(Qt::ControlModifier),
-                                                          modifiers.testFlag(Qt::AltModifier)));
-  });
+  const bool passed = desktop_.PassUserAction([&] { box_.UserKeyDown(VirtualKey(PressOf(key))); });
   // A refused key never reaches the box.
   if (!passed || desktop_.Ended()) return true;
   if (box_.Locked() || box_.KeyCharacter().empty()) return false;

@@ -8,13 +8,9 @@
 namespace QtToolkit {
 namespace {
 
-// The icon is the style's 16s: 16 critical, 32 question, 48 warning, 64 information.
+// The icon is the style's 16s; the messages use none, the warning and the information icon.
 QMessageBox::Icon IconOf(int style) {
   switch (style & 0x70) {
-    case 16:
-      return QMessageBox::Critical;
-    case 32:
-      return QMessageBox::Question;
     case Toolkit::kWarning:
       return QMessageBox::Warning;
     case Toolkit::kInformation:

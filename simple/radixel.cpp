@@ -5,7 +5,6 @@
 #include "input/input.h"
 
 using Toolkit::ControlKind;
-using Toolkit::ControlRow;
 
 namespace {
 
@@ -118,30 +117,30 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
   Combo1.OnClick([this] { Combo1_Click(); });
   Combo3.OnClick([this] { Combo3_Click(); });
   Combo5.OnClick([this] { Combo5_Click(); });
-  Text1.OnKeyDown([this](Toolkit::KeyCode key, int shift) { Text1_KeyDown(key, shift); });
-  Text3.OnKeyDown([this](Toolkit::KeyCode key, int shift) { Text3_KeyDown(key, shift); });
-  Text5.OnKeyDown([this](Toolkit::KeyCode key, int shift) { Text5_KeyDown(key, shift); });
+  Text1.OnKeyDown([this](Toolkit::KeyCode key) { Text1_KeyDown(key); });
+  Text3.OnKeyDown([this](Toolkit::KeyCode key) { Text3_KeyDown(key); });
+  Text5.OnKeyDown([this](Toolkit::KeyCode key) { Text5_KeyDown(key); });
   mnuShir.OnClick([this] { mnuShir_Click(); });
-  window_.OnUnload([this](bool& cancel) { Form_Unload(cancel); });
+  window_.OnUnload([this] { Form_Unload(); });
 }
 
 void Radixel::Command9_Click() { desktop_.EndProgram(); }
 
-void Radixel::Form_Unload(bool& /*cancel*/) { desktop_.EndProgram(); }
+void Radixel::Form_Unload() { desktop_.EndProgram(); }
 
 void Radixel::mnuShir_Click() { modes_.SwitchToExtended(); }
 
 // The number boxes and their source-base lists: each box works with its own list and labels.
 
-void Radixel::Text1_KeyDown(Toolkit::KeyCode key, int /*shift*/) {
+void Radixel::Text1_KeyDown(Toolkit::KeyCode key) {
   Functions::SimpleBoxKeyDown(desktop_, {Text1, Combo1, test}, key);
 }
 
-void Radixel::Text3_KeyDown(Toolkit::KeyCode key, int /*shift*/) {
+void Radixel::Text3_KeyDown(Toolkit::KeyCode key) {
   Functions::SimpleBoxKeyDown(desktop_, {Text3, Combo3, t1}, key);
 }
 
-void Radixel::Text5_KeyDown(Toolkit::KeyCode key, int /*shift*/) {
+void Radixel::Text5_KeyDown(Toolkit::KeyCode key) {
   Functions::SimpleBoxKeyDown(desktop_, {Text5, Combo5, t2}, key);
 }
 

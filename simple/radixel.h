@@ -33,11 +33,11 @@ class Radixel {
   void Combo1_Click();
   void Combo3_Click();
   void Combo5_Click();
-  void Text1_KeyDown(Toolkit::KeyCode key, int shift);
-  void Text3_KeyDown(Toolkit::KeyCode key, int shift);
-  void Text5_KeyDown(Toolkit::KeyCode key, int shift);
+  void Text1_KeyDown(Toolkit::KeyCode key);
+  void Text3_KeyDown(Toolkit::KeyCode key);
+  void Text5_KeyDown(Toolkit::KeyCode key);
   void mnuShir_Click();
-  void Form_Unload(bool& cancel);
+  void Form_Unload();
 
   // Controls, by their designer names.
   Toolkit::Button Command9;

@@ -28,9 +28,9 @@ void TextBox::SetSelStart(std::size_t characters) {
   if (peer_) peer_->ShowCaret(characters);
 }
 
-void TextBox::UserKeyDown(KeyCode key, int shift) {
+void TextBox::UserKeyDown(KeyCode key) {
   keyCharacter_.clear();
-  if (Enabled() && keyDown_) keyDown_(key, shift);
+  if (Enabled() && keyDown_) keyDown_(key);
 }
 
 void TextBox::UserEdited(std::string text, std::size_t caret) {

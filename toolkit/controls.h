@@ -51,7 +51,8 @@ class Control {
 
 class TextBox : public Control {
  public:
-  using KeyDownHandler = std::function<void(KeyCode key, int shift)>;
+  // A key-down carries the key code alone: no rule of the number boxes reads Shift, Ctrl or Alt.
+  using KeyDownHandler = std::function<void(KeyCode key)>;
 
   const std::string& Text() const { return text_; }
   // Replaces the whole text and raises no event.
@@ -71,7 +72,7 @@ class TextBox : public Control {
   // A key pressed in the box, before it acts on the text; the toolkit then lets it act only when
   // the box is not locked, typing the key character where the handler set one. A disabled box
   // raises nothing.
-  void UserKeyDown(KeyCode key, int shift);
+  void UserKeyDown(KeyCode key);
   // The text after a key or a paste acted on the unlocked box; raises no event.
   void UserEdited(std::string text, std::size_t caret);
   // The user moved the caret without changing the text.

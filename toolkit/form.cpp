@@ -61,8 +61,7 @@ void Form::Hide() {
 }
 
 void Form::UserClose() {
-  bool cancel = false;
-  if (unload_) unload_(cancel);
+  if (unload_) unload_();
 }
 
 }  // namespace Toolkit

@@ -88,7 +88,8 @@ class Form {
   const std::vector<std::string>& TabOrder() const { return tabOrder_; }
 
   void OnLoad(std::function<void()> handler) { load_ = std::move(handler); }
-  void OnUnload(std::function<void(bool& cancel)> handler) { unload_ = std::move(handler); }
+  // Unload runs when the user closes the window; it never cancels the closing.
+  void OnUnload(std::function<void()> handler) { unload_ = std::move(handler); }
 
   // Loads the window first if it is not loaded yet (its Load runs once), then makes it visible.
   void Show();
@@ -111,7 +112,7 @@ class Form {
   std::vector<MenuRow> menus_;
   std::vector<std::string> tabOrder_;
   std::function<void()> load_;
-  std::function<void(bool&)> unload_;
+  std::function<void()> unload_;
   bool loaded_ = false;
   bool visible_ = false;
   FormPeer* peer_ = nullptr;

@@ -18,7 +18,7 @@ struct NumberBoxFixture {
     box.SetText("0");
     comma.SetCaption("0");
     box.SetLocked(kind == BoxKind::Operand);
-    box.OnKeyDown([this, kind](Toolkit::KeyCode key, int) {
+    box.OnKeyDown([this, kind](Toolkit::KeyCode key) {
       if (kind == BoxKind::Simple)
         Functions::SimpleBoxKeyDown(desktop, number, key);
       else

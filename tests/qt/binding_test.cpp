@@ -82,7 +82,7 @@ void BindingTest::keyDownRunsBeforeTheKeyAndLockedKeepsTheText() {
   QtToolkit::QtForm form(small.form, desktop);
   // The handler swallows the letter keys, as the number boxes' filter does.
   small.Text1.OnKeyDown(
-      [&](Toolkit::KeyCode key, int) { small.Text1.SetLocked(key >= Key::Letter('A')); });
+      [&](Toolkit::KeyCode key) { small.Text1.SetLocked(key >= Key::Letter('A')); });
   small.form.Show();
   small.Text1.SetText("");
   auto* edit = Find<QLineEdit>(form, "Text1");
@@ -155,36 +155,34 @@ void BindingTest::keyDownGetsWindowsKeyCodes_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
   QTest::addColumn<int>("code");
-  QTest::addColumn<int>("shift");
   const int none = Qt::NoModifier;
   const int keypad = Qt::KeypadModifier;
-  QTest::newRow("digit") << int(Qt::Key_7) << none << int(Key::Digit(7)) << 0;
+  QTest::newRow("digit") << int(Qt::Key_7) << none << int(Key::Digit(7));
   QTest::newRow("shifted digit is the digit key")
-      << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << int(Key::Digit(1)) << 1;
+      << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << int(Key::Digit(1));
   QTest::newRow("letter with Ctrl")
-      << int(Qt::Key_V) << int(Qt::ControlModifier) << int(Key::Letter('V')) << 2;
-  QTest::newRow("comma key") << int(Qt::Key_Comma) << none << int(Key::Comma) << 0;
-  QTest::newRow("period key") << int(Qt::Key_Period) << none << int(Key::Period) << 0;
-  QTest::newRow("minus key") << int(Qt::Key_Minus) << none << int(Key::Minus) << 0;
-  QTest::newRow("Russian letter on the A key") << 0x424 << none << int(Key::Letter('A')) << 0;
-  QTest::newRow("keypad digit") << int(Qt::Key_3) << keypad << int(Key::KeypadDigit(3)) << 0;
-  QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << int(Key::KeypadMinus) << 0;
-  QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << int(Key::KeypadPlus) << 0;
-  QTest::newRow("keypad decimal") << int(Qt::Key_Period) << keypad << int(Key::KeypadDecimal) << 0;
-  QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << int(Key::Backspace) << 0;
-  QTest::newRow("delete") << int(Qt::Key_Delete) << none << int(Key::Delete) << 0;
-  QTest::newRow("left arrow") << int(Qt::Key_Left) << none << int(Key::Left) << 0;
+      << int(Qt::Key_V) << int(Qt::ControlModifier) << int(Key::Letter('V'));
+  QTest::newRow("comma key") << int(Qt::Key_Comma) << none << int(Key::Comma);
+  QTest::newRow("period key") << int(Qt::Key_Period) << none << int(Key::Period);
+  QTest::newRow("minus key") << int(Qt::Key_Minus) << none << int(Key::Minus);
+  QTest::newRow("Russian letter on the A key") << 0x424 << none << int(Key::Letter('A'));
+  QTest::newRow("keypad digit") << int(Qt::Key_3) << keypad << int(Key::KeypadDigit(3));
+  QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << int(Key::KeypadMinus);
+  QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << int(Key::KeypadPlus);
+  QTest::newRow("keypad decimal") << int(Qt::Key_Period) << keypad << int(Key::KeypadDecimal);
+  QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << int(Key::Backspace);
+  QTest::newRow("delete") << int(Qt::Key_Delete) << none << int(Key::Delete);
+  QTest::newRow("left arrow") << int(Qt::Key_Left) << none << int(Key::Left);
   // No key-down at all:
-  QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << -1 << 0;
-  QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << int(Qt::ControlModifier) << -1 << 0;
-  QTest::newRow("Tab") << int(Qt::Key_Tab) << none << -1 << 0;
+  QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << -1;
+  QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << int(Qt::ControlModifier) << -1;
+  QTest::newRow("Tab") << int(Qt::Key_Tab) << none << -1;
 }
 
 void BindingTest::keyDownGetsWindowsKeyCodes() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
   QFETCH(int, code);
-  QFETCH(int, shift);
   SmallForm small;
   RecordingDesktop desktop;
   QtToolkit::QtForm form(small.form, desktop);
@@ -197,8 +195,7 @@ void BindingTest::keyDownGetsWindowsKeyCodes() {
     return;
   }
   QCOMPARE(small.keyDowns.size(), 1u);
-  QCOMPARE(small.keyDowns.front().first, code);
-  QCOMPARE(small.keyDowns.front().second, shift);
+  QCOMPARE(small.keyDowns.front(), code);
 }
 
 // Text that arrives without a key-down is not filtered: the box takes it while unlocked and

@@ -13,7 +13,6 @@ class KeyCodesTest : public QObject {
  private slots:
   void everyRowOfTheTable_data();
   void everyRowOfTheTable();
-  void shiftStateCountsShiftCtrlAndAlt();
 };
 
 namespace {
@@ -81,13 +80,6 @@ void KeyCodesTest::everyRowOfTheTable() {
   QFETCH(std::uint32_t, xkbKeycode);
   QFETCH(int, expected);
   QCOMPARE(int{QtToolkit::VirtualKey({qtKey, keypad, xkbKeycode})}, expected);
-}
-
-void KeyCodesTest::shiftStateCountsShiftCtrlAndAlt() {
-  QCOMPARE(QtToolkit::ShiftState(false, false, false), 0);
-  QCOMPARE(QtToolkit::ShiftState(true, false, false), 1);
-  QCOMPARE(QtToolkit::ShiftState(false, true, false), 2);
-  QCOMPARE(QtToolkit::ShiftState(true, true, true), 7);
 }
 
 QTEST_GUILESS_MAIN(KeyCodesTest)

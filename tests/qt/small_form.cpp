@@ -41,5 +41,5 @@ SmallForm::SmallForm() {
     listClicks.push_back(Combo1.ListIndex());
     if (Combo1.ListIndex() == refusedIndex) Combo1.SetListIndex(0);
   });
-  Text1.OnKeyDown([this](Toolkit::KeyCode key, int shift) { keyDowns.emplace_back(key, shift); });
+  Text1.OnKeyDown([this](Toolkit::KeyCode key) { keyDowns.push_back(key); });
 }

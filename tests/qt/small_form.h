@@ -25,8 +25,8 @@ struct SmallForm {
   int menuClicks = 0;
   // The index the list held at each of its Clicks.
   std::vector<int> listClicks;
-  // Key codes and shift states of the box's KeyDowns.
-  std::vector<std::pair<int, int>> keyDowns;
+  // Key codes of the box's KeyDowns.
+  std::vector<int> keyDowns;
   // When set, a Click that finds this index sets the list back to 0, nested.
   int refusedIndex = -1;
 };

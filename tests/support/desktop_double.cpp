@@ -26,7 +26,7 @@ std::vector<ShownMessage> DesktopDouble::TakeMessages() {
 namespace Key = Toolkit::Key;
 
 void TypeKey(Toolkit::TextBox& box, Toolkit::KeyCode key, std::string_view character) {
-  box.UserKeyDown(key, 0);
+  box.UserKeyDown(key);
   if (!box.KeyCharacter().empty()) character = box.KeyCharacter();
   if (box.Locked() || !box.Enabled()) return;
   std::string text = box.Text();
