@@ -4,11 +4,14 @@
 #include "input/base_lists.h"
 #include "input/input.h"
 
-using Toolkit::ControlKind;
+using Toolkit::kCentred;
+using Toolkit::kDisabled;
+using Toolkit::kInvisible;
+using Toolkit::kLargeFont;
 
 namespace {
 
-constexpr unsigned kStateLabel = Toolkit::kInvisible | Toolkit::kCentred | Toolkit::kLargeFont;
+constexpr unsigned kStateLabel = kInvisible | kCentred | kLargeFont;
 constexpr const char* kSource = BaseLists::kSourceCaption;
 constexpr const char* kTarget = BaseLists::kTargetCaption;
 
@@ -19,7 +22,7 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
   for (Toolkit::ComboBox* list : {&Combo5, &Combo4, &Combo3, &Combo1, &Combo2})
     list->SetItems(BaseLists::Items());
 
-  using enum ControlKind;
+  using enum Toolkit::ControlKind;
   // clang-format off
   window_.SetControls({
       {&Command9, Button, "Command9", "", "Закрыть", "Завершить работу приложения",
@@ -35,18 +38,14 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
        {5400, 1680, 615, 375}},
       {&Command5, Button, "Command5", "Frame2", "/", "Разделить числа А и В",
        {5400, 2160, 615, 375}},
-      {&Command4, Button, "Command4", "Frame2", "+", "Сложить числа А и В",
-       {5400, 720, 615, 375}},
-      {&Command2, Button, "Command2", "Frame2", "-", "Вычесть числа А и В",
-       {5400, 1200, 615, 375}},
-      {&Text5, TextBox, "Text5", "Frame2", "0", "Второе исходное число",
-       {3000, 1200, 1215, 375}},
+      {&Command4, Button, "Command4", "Frame2", "+", "Сложить числа А и В", {5400, 720, 615, 375}},
+      {&Command2, Button, "Command2", "Frame2", "-", "Вычесть числа А и В", {5400, 1200, 615, 375}},
+      {&Text5, TextBox, "Text5", "Frame2", "0", "Второе исходное число", {3000, 1200, 1215, 375}},
       {&Combo5, ComboBox, "Combo5", "Frame2", kSource, "Система счисления второго исходного числа",
        {4320, 1200, 855, 315}},
       {&Text4, TextBox, "Text4", "Frame2", "", "",
-       {240, 2160, 2655, 375}, Toolkit::kDisabled, "Результат в заданной системе счисления:"},
-      {&Text3, TextBox, "Text3", "Frame2", "0", "Первое исходное число",
-       {240, 1200, 1215, 375}},
+       {240, 2160, 2655, 375}, kDisabled, "Результат в заданной системе счисления:"},
+      {&Text3, TextBox, "Text3", "Frame2", "0", "Первое исходное число", {240, 1200, 1215, 375}},
       {&Combo4, ComboBox, "Combo4", "Frame2", kTarget, "Система счисления  конечного результата",
        {3000, 2160, 855, 315}},
       {&Combo3, ComboBox, "Combo3", "Frame2", kSource, "Система счисления первого исходного числа",
@@ -54,7 +53,7 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
       {&Label3, Label, "Label3", "Frame2", "Результат в заданной системе счисления:", "",
        {240, 1800, 3255, 255}},
       {&Label8, Label, "Label8", "Frame2", "", "",
-       {2520, 1200, 375, 375}, Toolkit::kCentred | Toolkit::kLargeFont, "Знак операции"},
+       {2520, 1200, 375, 375}, kCentred | kLargeFont, "Знак операции"},
       {&Label7, Label, "Label7", "Frame2", "Исходное число B  в заданной системе счисления::", "",
        {3000, 480, 2175, 615}},
       {&Label6, Label, "Label6", "Frame2", "Исходное число A  в заданной системе счисления::", "",
@@ -63,8 +62,7 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
        {120, 120, 6495, 2175}},
       {&Command11, Button, "Command11", "Frame1", "MR", "Скопировать результат из буфера обмена",
        {3480, 1560, 735, 375}},
-      {&m1, TextBox, "m1", "Frame1", "", "",
-       {1320, 1560, 855, 405}, Toolkit::kInvisible},
+      {&m1, TextBox, "m1", "Frame1", "", "", {1320, 1560, 855, 405}, kInvisible},
       {&Combo1, ComboBox, "Combo1", "Frame1", kSource, "Система счисления исходного числа",
        {1560, 960, 855, 315}},
       {&Command10, Button, "Command10", "Frame1", "MS", "Скопировать результат в буфер обмена",
@@ -73,13 +71,11 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
        {5160, 1560, 975, 375}},
       {&Combo2, ComboBox, "Combo2", "Frame1", kTarget, "Система счисления конечного числа",
        {5160, 960, 975, 315}},
-      {&Text1, TextBox, "Text1", "Frame1", "0", "Исходное число",
-       {240, 960, 1215, 375}},
+      {&Text1, TextBox, "Text1", "Frame1", "0", "Исходное число", {240, 960, 1215, 375}},
       {&Text2, TextBox, "Text2", "Frame1", "", "Полученный в результате перевода результат",
-       {2520, 960, 2535, 375}, Toolkit::kDisabled},
+       {2520, 960, 2535, 375}, kDisabled},
       {&Command1, Button, "Command1", "Frame1", "Перевести",
-       "Перевести исходное число из данной системы счисления в другую",
-       {2400, 1560, 975, 375}},
+       "Перевести исходное число из данной системы счисления в другую", {2400, 1560, 975, 375}},
       {&Label2, Label, "Label2", "Frame1", "Результат в заданной системе счисления:", "",
        {2640, 360, 3255, 255}},
       {&Label1, Label, "Label1", "Frame1", "Исходное число в заданной системе счисления:", "",
