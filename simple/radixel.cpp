@@ -4,9 +4,6 @@
 #include "input/base_lists.h"
 #include "input/input.h"
 
-using Toolkit::ControlKind;
-using Toolkit::ControlRow;
-
 namespace {
 
 constexpr unsigned kStateLabel = Toolkit::kInvisible | Toolkit::kCentred | Toolkit::kLargeFont;
@@ -20,7 +17,7 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
   for (Toolkit::ComboBox* list : {&Combo5, &Combo4, &Combo3, &Combo1, &Combo2})
     list->SetItems(BaseLists::Items());
 
-  using enum ControlKind;
+  using enum Toolkit::ControlKind;
   // clang-format off
   window_.SetControls({
       {&Command9, Button, "Command9", "", "Закрыть", "Завершить работу приложения",
