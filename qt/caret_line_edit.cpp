@@ -17,7 +17,9 @@
 namespace QtToolkit {
 namespace {
 
-std::size_t Characters(const QString& text) { return CharacterPosition(text, text.size()); }
+std::size_t Characters(const QString& text) {
+  return CharacterPosition(text, static_cast<int>(text.size()));
+}
 
 }  // namespace
 

@@ -17,6 +17,7 @@ const std::vector<double> kValues = {31.5, 0.1, 12345.678, -255.99609375, 214748
 
 std::vector<std::string> TextsInBase(int base) {
   std::vector<std::string> texts;
+  texts.reserve(kValues.size());
   for (const double value : kValues) texts.push_back(Functions::FromDecimal(value, base));
   return texts;
 }

@@ -41,7 +41,7 @@ std::vector<double> PlainValues(int count) {
     if (wholeDigits == 0)
       fraction[fraction.size() - static_cast<std::size_t>(fractionDigits)] =
           static_cast<char>('1' + digit(random) % 9);
-    text += whole + "." + fraction;
+    text.append(whole).append(".").append(fraction);
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     values.push_back(value);

@@ -20,6 +20,15 @@
 
 using Controls = std::initializer_list<const Toolkit::Control*>;
 
+// A row of the tables that press buttons on the input box: its text before, the buttons as
+// CoolTest::Press spells them, and its text after.
+struct PressRow {
+  const char* name;
+  const char* before;
+  const char* keys;
+  const char* after;
+};
+
 // The digit key whose tooltip names this digit value ("Цифра 12").
 Toolkit::Button& DigitKeyOf(const Toolkit::Form& window, int value);
 

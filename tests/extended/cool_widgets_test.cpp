@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The extended window on real Qt widgets, driven with real key and mouse events on the
-// offscreen platform: the keypad follows the input base, typing toggles the sign, and a short
-// chain shows in the equation line and the running result.
+// offscreen platform: the keypad follows the input base, typing toggles the sign, and a chain
+// shows in the equation line, the running result and the memory.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,13 +15,7 @@
 #include "input/base_lists.h"
 #include "tests/support/qt_program.h"
 
-namespace {
-
-void ClickAll(const QtProgram& program, std::initializer_list<const char*> names) {
-  for (const char* name : names) Click(program.extended, name);
-}
-
-}  // namespace
+using BaseLists::IndexOf;
 
 class CoolWidgetsTest : public QObject {
   Q_OBJECT
@@ -28,29 +24,30 @@ class CoolWidgetsTest : public QObject {
   void digitKeysFollowTheInputBase() {
     QtProgram program;
     program.application.SwitchToExtended();
-    QPushButton* one = Find<QPushButton>(program.extended, "Command3");
-    QPushButton* two = Find<QPushButton>(program.extended, "Command10");
-    QPushButton* letterA = Find<QPushButton>(program.extended, "Command19");
-    QPushButton* letterF = Find<QPushButton>(program.extended, "Command24");
-    QVERIFY(one && two && letterA && letterF);
-    QVERIFY(!one->isEnabled());
-    QVERIFY(!letterF->isEnabled());
+    // The digit keys 0, 1, 2, 9, A and F, and the comma key.
+    for (const char* name : {"Command18", "Command3", "Command10", "Command17", "Command19",
+                             "Command24", "Command29"}) {
+      QVERIFY2(Find<QPushButton>(program.extended, name) != nullptr, name);
+    }
+    const auto enabled = [&](const char* key) {
+      return Find<QPushButton>(program.extended, key)->isEnabled();
+    };
+    QVERIFY(!enabled("Command3"));
+    QVERIFY(!enabled("Command24"));
 
-    auto* inputBase = Find<QComboBox>(program.extended, "Combo3");
-    QVERIFY(inputBase);
-    Choose(program.extended, "Combo3", 0);  // base 2
-    QVERIFY(one->isEnabled());
-    QVERIFY(!two->isEnabled());
-    Choose(program.extended, "Combo3", 14);  // base 16
-    QVERIFY(letterF->isEnabled());
-    Choose(program.extended, "Combo3", 8);  // base 10
-    QVERIFY(two->isEnabled());
-    QVERIFY(!letterA->isEnabled());
+    Choose(program.extended, "Combo3", IndexOf(2));
+    QVERIFY(enabled("Command18") && enabled("Command3") && enabled("Command29"));
+    QVERIFY(!enabled("Command10") && !enabled("Command24"));
+    Choose(program.extended, "Combo3", IndexOf(16));
+    QVERIFY(enabled("Command10") && enabled("Command24"));
+    Choose(program.extended, "Combo3", IndexOf(10));
+    QVERIFY(enabled("Command10") && enabled("Command17"));
+    QVERIFY(!enabled("Command19") && !enabled("Command24"));
 
     // A disabled key takes no click.
     auto* operand = Find<QLineEdit>(program.extended, "Text3");
     QVERIFY(operand);
-    QTest::mouseClick(letterA, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(program.extended, "Command19"), Qt::LeftButton);
     QCOMPARE(operand->text(), QStringLiteral("0"));
     QVERIFY(program.desktop.Messages().empty());
   }
@@ -60,38 +57,59 @@ class CoolWidgetsTest : public QObject {
     program.application.SwitchToExtended();
     auto* operand = Find<QLineEdit>(program.extended, "Text3");
     QVERIFY(operand);
-    Choose(program.extended, "Combo3", 8);
+    Choose(program.extended, "Combo3", IndexOf(10));
     operand->setFocus();
     QTest::keyClicks(operand, QStringLiteral("12"));
     QCOMPARE(operand->text(), QStringLiteral("12"));
     QTest::keyClick(operand, Qt::Key_Minus);
     QCOMPARE(operand->text(), QStringLiteral("-12"));
+    QTest::keyClick(operand, Qt::Key_2, Qt::KeypadModifier);
+    QCOMPARE(operand->text(), QStringLiteral("-122"));
     QTest::keyClick(operand, Qt::Key_Minus, Qt::KeypadModifier);
-    QCOMPARE(operand->text(), QStringLiteral("12"));
+    QCOMPARE(operand->text(), QStringLiteral("122"));
     QTest::keyClick(operand, Qt::Key_A);  // no digit of base 10
-    QCOMPARE(operand->text(), QStringLiteral("12"));
+    QCOMPARE(operand->text(), QStringLiteral("122"));
+    Click(program.extended, "Command30");  // "+/-"
+    QCOMPARE(operand->text(), QStringLiteral("-122"));
+    QCOMPARE(program.application.Extended().Text3.Text(), "-122");
   }
 
-  void shortChainShowsInTheWidgets() {
+  // 12 + 5, times 3, in base 10 written in base 2; "MS" puts the result on the clipboard, and
+  // "Очистить" starts a new chain.
+  void aChainShowsInTheWidgets() {
     QtProgram program;
     program.application.SwitchToExtended();
-    Choose(program.extended, "Combo3", 8);  // input base 10
-    Choose(program.extended, "Combo4", 0);  // result base 2
-    ClickAll(program, {"Command3", "Command10", "Command4", "Command13", "Command1"});
-
+    Choose(program.extended, "Combo3", IndexOf(10));
+    Choose(program.extended, "Combo4", IndexOf(2));
+    auto* operand = Find<QLineEdit>(program.extended, "Text3");
     auto* line = Find<QPlainTextEdit>(program.extended, "Ans");
     auto* running = Find<QLineEdit>(program.extended, "Text4");
-    QVERIFY(line && running);
+    QVERIFY(operand && line && running);
+    QTest::keyClicks(operand, "12");
+    Click(program.extended, "Command4");  // "+"
+    QCOMPARE(running->text(), QStringLiteral("1100"));
+    QCOMPARE(Find<QLabel>(program.extended, "T")->text(), QStringLiteral("+"));
+    Click(program.extended, "Command13");  // 5
+    Click(program.extended, "Command6");   // "*"
+    Click(program.extended, "Command11");  // 3
+    Click(program.extended, "Command1");   // "="
     // The equation line shows its latest text once the handler has returned to the event loop.
     QApplication::processEvents();
-    QCOMPARE(line->toPlainText(), QStringLiteral("12[10]+5[10]=10001[2]"));
-    QCOMPARE(running->text(), QStringLiteral("10001"));
+    QCOMPARE(line->toPlainText(), QStringLiteral("(12[10]+5[10])*3[10]=110011[2]"));
+    QTest::keyClick(line, Qt::Key_Backspace);  // the equation line is locked
+    QTest::keyClick(line, Qt::Key_7);
+    QCOMPARE(line->toPlainText(), QStringLiteral("(12[10]+5[10])*3[10]=110011[2]"));
+    QCOMPARE(program.application.Extended().Ans.Text(), "(12[10]+5[10])*3[10]=110011[2]");
+    QCOMPARE(running->text(), QStringLiteral("110011"));
     QVERIFY(!running->isEnabled());
     QVERIFY(!Find<QPushButton>(program.extended, "Command4")->isEnabled());
     QVERIFY(!Find<QComboBox>(program.extended, "Combo3")->isEnabled());
+    Click(program.extended, "Command8");  // "MS"
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("110011"));
+    QCOMPARE(Find<QLabel>(program.extended, "Label1")->text(), QStringLiteral("110011"));
 
     // "Очистить" shows the lists' captions again, and a new chain starts on them.
-    ClickAll(program, {"Command7"});
+    Click(program.extended, "Command7");
     auto* inputBase = Find<QComboBox>(program.extended, "Combo3");
     auto* resultBase = Find<QComboBox>(program.extended, "Combo4");
     QVERIFY(inputBase->isEnabled() && resultBase->isEnabled());
@@ -101,9 +119,10 @@ class CoolWidgetsTest : public QObject {
     QApplication::processEvents();
     QCOMPARE(line->toPlainText(), QString());
     QCOMPARE(running->text(), QString());
-    Choose(program.extended, "Combo3", 8);
-    Choose(program.extended, "Combo4", 8);
-    ClickAll(program, {"Command12", "Command1"});
+    Choose(program.extended, "Combo3", IndexOf(10));
+    Choose(program.extended, "Combo4", IndexOf(10));
+    Click(program.extended, "Command12");  // 4
+    Click(program.extended, "Command1");
     QApplication::processEvents();
     QCOMPARE(line->toPlainText(), QStringLiteral("4[10]=4[10]"));
     QVERIFY(program.desktop.Messages().empty());

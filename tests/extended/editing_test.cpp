@@ -8,13 +8,7 @@ namespace {
 using EditingTest = CoolTest;
 
 TEST_F(EditingTest, EditingKeysChangeTheInputBoxOnly) {
-  struct Row {
-    const char* name;
-    const char* before;
-    const char* keys;
-    const char* after;
-  };
-  const Row rows[] = {
+  const PressRow rows[] = {
       {"comma appended", "12", ",", "12,"},
       {"second comma ignored", "1,5", ",", "1,5"},
       {"comma on an empty box stands alone", "", ",", ","},
@@ -28,7 +22,7 @@ TEST_F(EditingTest, EditingKeysChangeTheInputBoxOnly) {
       {"CE empties", "-12,5", "_", ""},
   };
   cool.Combo3.UserChoose(8);
-  for (const Row& row : rows) {
+  for (const PressRow& row : rows) {
     SCOPED_TRACE(row.name);
     cool.Text3.SetText(row.before);
     const std::vector<ControlState> before = StateOf(cool.Window());

@@ -94,13 +94,7 @@ TEST_F(KeypadTest, RefusedChoiceBeforeAnyAcceptedBaseLeavesTheKeypadDisabled) {
 }
 
 TEST_F(KeypadTest, DigitKeysAppendAndCleanTheInputBox) {
-  struct Row {
-    const char* name;
-    const char* before;
-    const char* keys;
-    const char* after;
-  };
-  const Row rows[] = {
+  const PressRow rows[] = {
       {"zero on the start zero stays a single zero", "0", "0", "0"},
       {"a digit replaces the start zero", "0", "7", "7"},
       {"zero then a digit leaves the digit", "0", "07", "7"},
@@ -113,7 +107,7 @@ TEST_F(KeypadTest, DigitKeysAppendAndCleanTheInputBox) {
       {"the sign and a comma get a zero between", "-,", "5", "-0,5"},
   };
   cool.Combo3.UserChoose(14);
-  for (const Row& row : rows) {
+  for (const PressRow& row : rows) {
     SCOPED_TRACE(row.name);
     cool.Text3.SetText(row.before);
     Press(row.keys);

@@ -2,25 +2,32 @@
 // While a message box of the program is open, the handler that showed it waits inside it, and no
 // action of the user reaches another handler, whatever route it comes by.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 
 #include "tests/support/qt_program.h"
 
 namespace {
 
-// What a screen reader's "activate" sends: the accessibility interface's press action.
-void PressThroughAccessibility(QWidget* widget) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+// What a screen reader's "activate" sends: the accessibility interface's press action. The press
+// acts after its animation; the button is up again once it has.
+void PressThroughAccessibility(QAbstractButton* button) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
   QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
   accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_VERIFY(!button->isDown());
 }
 
 int OpenBoxes() {
@@ -31,33 +38,52 @@ int OpenBoxes() {
   return open;
 }
 
-// Runs `whileOpen` once the box that `showing` opens is up, then closes that box with OK.
-void WithBoxOpen(const std::function<void()>& showing, const std::function<void()>& whileOpen) {
+// Runs `whileOpen` once the box that `showing` opens is up, then closes that box with OK. Meanwhile
+// it counts the boxes open at once, closes any second box, so that every box's wait returns, and
+// closes whatever modal window is still open after the timeout, so that a missing box fails
+// instead of waiting for ever.
+void WithBoxOpen(const std::function<void()>& showing, const std::function<void()>& whileOpen,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+  QPointer<QMessageBox> first;
   bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    QVERIFY(box != nullptr);
-    seen = true;
-    // A press acts after its animation: count the boxes once it has come, and close any box
-    // that it opened, so that every box's wait returns.
-    int open = 0;
-    QTimer::singleShot(250, [&] {
-      open = OpenBoxes();
-      for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget != box && qobject_cast<QMessageBox*>(widget) && widget->isVisible()) {
-          widget->close();
-        }
+  int mostOpen = 0;
+  QElapsedTimer clock;
+  clock.start();
+
+  QTimer watch;
+  watch.setInterval(10);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    mostOpen = std::max(mostOpen, OpenBoxes());
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (first != nullptr && widget != first && qobject_cast<QMessageBox*>(widget) &&
+          widget->isVisible()) {
+        widget->close();
       }
-    });
+    }
+    if (clock.hasExpired(timeout.count())) {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    }
+  });
+
+  // A second timer, so that the watch goes on while this handler waits in the presses: a timer
+  // does not fire again while its own handler runs.
+  QTimer act;
+  act.setInterval(10);
+  QObject::connect(&act, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    act.stop();
+    first = box;
+    seen = true;
     whileOpen();
-    QTest::qWait(400);
-    QCOMPARE(open, 1);
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    mostOpen = std::max(mostOpen, OpenBoxes());
+    QCOMPARE(mostOpen, 1);
+    QVERIFY(first != nullptr);
+    QTest::mouseClick(first->button(QMessageBox::Ok), Qt::LeftButton);
   });
-  // A missing box must fail instead of waiting for ever.
-  QTimer::singleShot(5000, [] {
-    if (QWidget* box = QApplication::activeModalWidget()) box->close();
-  });
+
+  watch.start();
+  act.start();
   showing();
   QVERIFY(seen);
 }

@@ -22,7 +22,7 @@ QString ShownTooltip(QLineEdit* box) {
   const QPoint centre = box->rect().center();
   QHelpEvent rest(QEvent::ToolTip, centre, box->mapToGlobal(centre));
   QApplication::sendEvent(box, &rest);
-  const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+  QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
   QToolTip::hideText();
   return shown;
 }
