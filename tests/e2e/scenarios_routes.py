@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A screen reader's or a voice tool's edit of a number box, sent through the accessibility bus
-(AT-SPI EditableText) as such a tool sends it: taken as the same text pasted there, without the
-characters the box does not show, and refused while a message box is open."""
+"""The routes into a number box besides its filtered keys. A screen reader's or a voice tool's
+edit, sent through the accessibility bus (AT-SPI EditableText) as such a tool sends it, is taken as
+the same text pasted there, without the characters the box does not show, and refused while a
+message box is open. A dead key does not compose: the letter after it acts as its own key."""
 
 from calculator import SIMPLE, expect, expect_kept
 from keyboard_mouse import keys_for
@@ -51,7 +52,19 @@ def a_screen_reader_edit_under_an_open_message_is_refused(program):
     expect(lambda: frame.text(CONVERTED), "255", "FF in base 16 written in base 10")
 
 
+def a_dead_key_and_a_letter_act_as_the_letter_key(program):
+    frame = _number_in_base_16(program, "1")
+    # On the US international layout the key of the apostrophe is the dead acute: with E it
+    # would compose "é".
+    # The number box keeps the focus: a second click there would select its text.
+    with program.keyboard.layout("us(intl)"):
+        program.window(SIMPLE).keys("apostrophe", "e", "apostrophe", "g")
+    expect(lambda: frame.text(NUMBER), "1E", "the number after the dead keys")
+    program.expect_no_message()
+
+
 SCENARIOS = [
     a_screen_reader_edit_is_a_paste,
     a_screen_reader_edit_under_an_open_message_is_refused,
+    a_dead_key_and_a_letter_act_as_the_letter_key,
 ]
