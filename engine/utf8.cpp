@@ -24,7 +24,29 @@ std::size_t SequenceLength(unsigned char lead) {
   return 0;
 }
 
+// The characters of the categories Cc and Cf, as ranges of code points (Unicode 15).
+struct Range {
+  char32_t first;
+  char32_t last;
+};
+constexpr Range kControlOrFormat[] = {
+    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},
+    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+    {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
 }  // namespace
+
+bool IsControlOrFormat(char32_t character) {
+  for (const Range& range : kControlOrFormat) {
+    if (character < range.first) return false;
+    if (character <= range.last) return true;
+  }
+  return false;
+}
 
 std::size_t CharacterLength(std::string_view text, std::size_t offset) {
   const auto lead = static_cast<unsigned char>(text[offset]);

@@ -18,6 +18,11 @@ char32_t CharacterAt(std::string_view text, std::size_t offset);
 // Number of characters in the text.
 std::size_t CharacterCount(std::string_view text);
 
+// Whether the character is a Unicode control or format character (general category Cc or Cf):
+// NUL, line breaks, tab, soft hyphen, zero-width spaces and joiners, direction marks, word
+// joiner, byte-order mark and the like, which a text box does not show as a character.
+bool IsControlOrFormat(char32_t character);
+
 // Byte offset where the character with the given 0-based index starts (text.size() past the end).
 std::size_t ByteOffsetOfCharacter(std::string_view text, std::size_t characterIndex);
 

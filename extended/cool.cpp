@@ -130,6 +130,7 @@ void Cool::WireEvents() {
   Command30.OnClick([this] { Command30_Click(); });
   Combo3.OnClick([this] { Combo3_Click(); });
   Text3.OnKeyDown([this](Toolkit::KeyCode key) { Text3_KeyDown(key); });
+  Text3.OnPaste([this](const Toolkit::Paste& paste) { Text3_Paste(paste); });
   mnuSimple.OnClick([this] { mnuSimple_Click(); });
   // Each digit key appends its own digit, fixed here rather than read from its caption.
   Command3.OnClick([this] { DigitKey_Click('1'); });

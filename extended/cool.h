@@ -43,6 +43,7 @@ class Cool {
   void Command30_Click();  // "+/-"
   void Combo3_Click();
   void Text3_KeyDown(Toolkit::KeyCode key);
+  void Text3_Paste(const Toolkit::Paste& paste);
   void mnuSimple_Click();
 
   // Controls, by their designer names.

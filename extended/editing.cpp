@@ -3,7 +3,6 @@
 #include "extended/cool.h"
 #include "input/base_lists.h"
 #include "input/input.h"
-#include "input/messages.h"
 
 // None of these commands cleans the input box or checks it against the input base.
 
@@ -22,6 +21,11 @@ void Cool::Command27_Click() {
   if (text.empty()) return;
   const std::size_t count = Functions::Utf8::CharacterCount(text);
   Text3.SetText(text.substr(0, Functions::Utf8::ByteOffsetOfCharacter(text, count - 1)));
+}
+
+// A paste is not filtered; it goes in at its place as the box's rules take it.
+void Cool::Text3_Paste(const Toolkit::Paste& paste) {
+  Functions::PasteIntoNumberBox(desktop_, Text3, paste);
 }
 
 void Cool::Command28_Click() { Text3.SetText(""); }
@@ -49,14 +53,9 @@ void Cool::Command8_Click() {
   Label1.SetCaption(Text4.Text());
 }
 
-// Any clipboard text goes in unchanged, unless it is longer than a number box holds.
+// Any clipboard text goes in unchecked against the input base.
 void Cool::Command26_Click() {
-  std::string recalled = desktop_.ClipboardGetText();
-  if (!Functions::FitsNumberBox(recalled)) {
-    desktop_.MessageBox(Messages::kOutOfRange);
-    return;
-  }
-  Text3.SetText(std::move(recalled));
+  Functions::RecallInto(desktop_, Text3, desktop_.ClipboardGetText());
 }
 
 void Cool::Command25_Click() {

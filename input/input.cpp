@@ -174,6 +174,48 @@ bool FitsNumberBox(std::string_view text) {
   return Utf8::CharacterCount(text) <= Toolkit::kMostBoxCharacters;
 }
 
+std::string VisibleText(std::string_view text) {
+  std::string visible;
+  visible.reserve(text.size());
+  for (std::size_t offset = 0; offset < text.size();) {
+    const std::size_t length = Utf8::CharacterLength(text, offset);
+    // A byte that is no UTF-8 reads as U+FFFD and shows as that character, so it stays.
+    if (!Utf8::IsControlOrFormat(Utf8::CharacterAt(text, offset))) {
+      visible.append(text, offset, length);
+    }
+    offset += length;
+  }
+  return visible;
+}
+
+void RecallInto(Toolkit::Desktop& desktop, Toolkit::TextBox& box, std::string_view recalled) {
+  std::string visible = VisibleText(recalled);
+  if (!FitsNumberBox(visible)) {
+    desktop.MessageBox(Messages::kOutOfRange);
+    return;
+  }
+  box.SetText(std::move(visible));
+}
+
+void PasteIntoNumberBox(Toolkit::Desktop& desktop, Toolkit::TextBox& box,
+                        const Toolkit::Paste& paste) {
+  const std::string& text = box.Text();
+  const std::size_t to = std::min(paste.to, Utf8::CharacterCount(text));
+  const std::size_t from = std::min(paste.from, to);
+  const std::size_t fromByte = Utf8::ByteOffsetOfCharacter(text, from);
+  const std::size_t toByte = Utf8::ByteOffsetOfCharacter(text, to);
+  const std::string pasted = VisibleText(paste.text);
+  std::string pastedIn;
+  pastedIn.reserve(text.size() - (toByte - fromByte) + pasted.size());
+  pastedIn.append(text, 0, fromByte).append(pasted).append(text, toByte);
+  if (!FitsNumberBox(pastedIn)) {
+    if (!paste.dropped) desktop.MessageBox(Messages::kOutOfRange);
+    return;
+  }
+  box.SetText(std::move(pastedIn));
+  box.SetSelStart(from + Utf8::CharacterCount(pasted));
+}
+
 bool FitsBase(std::string_view text, int base) {
   // Only the ASCII digits and letters A-F and a-f have a value above 0, so the bytes of a longer
   // character, all 0x80 or more, never make a base unfit.

@@ -4,6 +4,7 @@
 // The input discipline of the number boxes: the key filter, the leading-zero clean-up and the
 // check that the typed digits fit a newly chosen base. Shared by both windows.
 
+#include <string>
 #include <string_view>
 
 #include "toolkit/controls.h"
@@ -40,6 +41,20 @@ void NormalizeOperand(Toolkit::TextBox& operand);
 
 // Whether a number box may hold the text: at most Toolkit::kMostBoxCharacters characters.
 bool FitsNumberBox(std::string_view text);
+
+// The text without the characters that a box does not show: the Unicode control and format
+// characters (NUL, line breaks, soft hyphen, zero-width spaces, direction marks...).
+std::string VisibleText(std::string_view text);
+
+// "MR" into a number box: the recalled text goes in with its visible characters only, unchecked
+// against the base; more than the box holds is refused whole and told.
+void RecallInto(Toolkit::Desktop& desktop, Toolkit::TextBox& box, std::string_view recalled);
+
+// The paste handler of a number box: the pasted text loses the characters that the box does not
+// show and goes in at its place, unfiltered, with the caret after it. A paste that would make the
+// box hold more than it can is refused whole, and told unless it was dropped with the mouse.
+void PasteIntoNumberBox(Toolkit::Desktop& desktop, Toolkit::TextBox& box,
+                        const Toolkit::Paste& paste);
 
 // Whether every character of the text has a digit value below the base.
 bool FitsBase(std::string_view text, int base);

@@ -3,7 +3,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 
+#include "qt/caret_line_edit.h"
 #include "qt/utf8.h"
 
 namespace QtToolkit {
@@ -60,7 +62,115 @@ QAccessibleInterface* NamedLabelFactory(const QString& /*className*/, QObject* o
   return nullptr;
 }
 
+// A one-line box: its text is the widget's, which always shows the box's text in the logic; an
+// edit does not change the widget but goes to the box as a paste. Offsets are in UTF-16 units,
+// as in Qt's text interfaces.
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+ public:
+  explicit LineEditAccessible(CaretLineEdit* edit)
+      : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface) {
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = Edit()->isReadOnly();
+    state.editable = !Edit()->isReadOnly();
+    state.selectableText = true;
+    return state;
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return Edit()->text();
+    return QAccessibleWidget::text(kind);
+  }
+
+  // Setting the value pastes over the whole text.
+  void setText(QAccessible::Text kind, const QString& text) override {
+    if (kind != QAccessible::Value) {
+      QAccessibleWidget::setText(kind, text);
+      return;
+    }
+    Edit()->Paste(text, 0, characterCount());
+  }
+
+  void deleteText(int startOffset, int endOffset) override {
+    Edit()->Paste(QString(), startOffset, endOffset);
+  }
+  void insertText(int offset, const QString& text) override { Edit()->Paste(text, offset, offset); }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    Edit()->Paste(text, startOffset, endOffset);
+  }
+
+  QString text(int startOffset, int endOffset) const override {
+    return Edit()->text().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    const bool selected = selectionIndex == 0 && Edit()->hasSelectedText();
+    *startOffset = selected ? Edit()->selectionStart() : 0;
+    *endOffset = selected ? Edit()->selectionEnd() : 0;
+  }
+  int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override {
+    setSelection(0, startOffset, endOffset);
+  }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex == 0) Edit()->deselect();
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex == 0) Edit()->setSelection(startOffset, endOffset - startOffset);
+  }
+  int cursorPosition() const override { return Edit()->cursorPosition(); }
+  void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+
+  // Measured from the caret, which Qt places where the box has scrolled its text to.
+  QRect characterRect(int offset) const override {
+    const QString shown = Edit()->text();
+    if (offset < 0 || offset >= shown.size()) return {};
+    const QFontMetrics metrics(Edit()->font());
+    const int caret = Edit()->cursorPosition();
+    const QRect caretRect = Edit()->CaretRect();
+    const int x = caretRect.center().x() +
+                  (offset >= caret ? metrics.horizontalAdvance(shown.mid(caret, offset - caret))
+                                   : -metrics.horizontalAdvance(shown.mid(offset, caret - offset)));
+    const QRect character(x, caretRect.top(), metrics.horizontalAdvance(shown.mid(offset, 1)),
+                          caretRect.height());
+    return character.translated(Edit()->mapToGlobal(QPoint()));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int /*startIndex*/, int endIndex) override {
+    Edit()->setCursorPosition(endIndex);
+  }
+  QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+ private:
+  CaretLineEdit* Edit() const { return static_cast<CaretLineEdit*>(widget()); }
+};
+
+QAccessibleInterface* LineEditFactory(const QString& /*className*/, QObject* object) {
+  if (auto* edit = dynamic_cast<CaretLineEdit*>(object)) return new LineEditAccessible(edit);
+  return nullptr;
+}
+
 }  // namespace
+
+void LetScreenReadersEditAsPastes() { QAccessible::installFactory(&LineEditFactory); }
 
 void NameForScreenReaders(QWidget& widget, const Toolkit::ControlRow& row) {
   // Qt would name a control without a caption after the title of its frame.

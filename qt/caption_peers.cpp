@@ -19,8 +19,17 @@ Qt::Alignment LabelAlignment(unsigned style) {
 QWidget* ButtonPeer::Create(QWidget* parent) {
   auto* control = static_cast<Toolkit::Button*>(Row().control);
   button_ = new QPushButton(FromUtf8(control->Caption()), parent);
-  QObject::connect(button_, &QPushButton::clicked, button_,
-                   [this, control] { PassUserAction([control] { control->UserClick(); }); });
+  // The press is the user's request and passes the gate when it is made: Qt carries out a screen
+  // reader's press as a click 100 ms later, by when a message box may have opened or closed.
+  QObject::connect(button_, &QPushButton::pressed, button_, [this] {
+    pressPending_ = true;
+    pressPassed_ = PassUserAction([] {});
+  });
+  QObject::connect(button_, &QPushButton::clicked, button_, [this, control] {
+    const bool requested = !pressPending_ || pressPassed_;
+    pressPending_ = false;
+    if (requested) PassUserAction([control] { control->UserClick(); });
+  });
   return button_;
 }
 

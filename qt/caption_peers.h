@@ -22,6 +22,9 @@ class ButtonPeer : public WidgetPeer {
 
  private:
   QPointer<QPushButton> button_;
+  // A press waits for its click; whether it passed the gate when it was made.
+  bool pressPending_ = false;
+  bool pressPassed_ = false;
 };
 
 class LabelPeer : public WidgetPeer {

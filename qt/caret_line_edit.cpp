@@ -2,26 +2,54 @@
 #include "qt/caret_line_edit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "qt/text_positions.h"
-#include "toolkit/text_limit.h"
+#include "qt/accessibility.h"
 
 namespace QtToolkit {
-namespace {
 
-std::size_t Characters(const QString& text) {
-  return CharacterPosition(text, static_cast<int>(text.size()));
+CaretLineEdit::CaretLineEdit(QWidget* parent) : QLineEdit(parent) {
+  LetScreenReadersEditAsPastes();
 }
 
-}  // namespace
+void CaretLineEdit::Paste(const QString& text, int from, int to, bool dropped) {
+  if (paste_) paste_(text, from, to, dropped);
+}
+
+void CaretLineEdit::PasteOverSelection(const QString& text) {
+  const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+  Paste(text, from, hasSelectedText() ? selectionEnd() : from);
+}
+
+void CaretLineEdit::TakeInputMethods(bool take) {
+  takesInputMethods_ = take;
+  setAttribute(Qt::WA_InputMethodEnabled, take);
+}
+
+// An input method asks first whether the box takes its text.
+QVariant CaretLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImEnabled && !takesInputMethods_) return false;
+  return QLineEdit::inputMethodQuery(query);
+}
+
+// What an input method commits anyway (so does the menu's "Insert Unicode control character")
+// does not reach a box that takes none.
+void CaretLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (!takesInputMethods_) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::inputMethodEvent(event);
+}
 
 // Qt draws no caret in a read-only box; draw a steady one in its place.
 void CaretLineEdit::paintEvent(QPaintEvent* event) {
@@ -33,42 +61,28 @@ void CaretLineEdit::paintEvent(QPaintEvent* event) {
                    palette().color(QPalette::Text));
 }
 
-bool CaretLineEdit::Fits(const QString& inserted, const QString& replaced) const {
-  // Counted before anything is inserted: laying out an overlong line is what takes Qt seconds.
-  return Characters(text()) - Characters(replaced) + Characters(inserted) <=
-         Toolkit::kMostBoxCharacters;
-}
-
-void CaretLineEdit::PasteChecked() {
-  if (isReadOnly()) return;
-  if (Fits(QGuiApplication::clipboard()->text(), selectedText())) {
-    paste();
-  } else if (pasteTooLong_) {
-    pasteTooLong_();
-  }
-}
-
 void CaretLineEdit::keyPressEvent(QKeyEvent* event) {
   if (event == QKeySequence::Paste) {
-    PasteChecked();
+    PasteOverSelection(QGuiApplication::clipboard()->text());
     return;
   }
   QLineEdit::keyPressEvent(event);
 }
 
-// The middle button pastes the selection of the X11 clipboard in place of nothing: the box's own
-// selection is dropped first.
+// The middle button pastes the selection of the X11 clipboard where it is released.
 void CaretLineEdit::mouseReleaseEvent(QMouseEvent* event) {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly() &&
-      !Fits(clipboard->text(QClipboard::Selection), QString())) {
-    if (pasteTooLong_) pasteTooLong_();
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+    if (rect().contains(event->position().toPoint())) {
+      const int at = cursorPositionAt(event->position().toPoint());
+      Paste(clipboard->text(QClipboard::Selection), at, at);
+    }
     return;
   }
   QLineEdit::mouseReleaseEvent(event);
 }
 
-// The standard menu, with its paste checked like the key's.
+// The standard menu, with its paste going the way of every paste.
 void CaretLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   if (!menu) return;
@@ -77,21 +91,25 @@ void CaretLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   for (QAction* action : menu->actions()) {
     if (QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
         QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
-      QObject::connect(action, &QAction::triggered, this, [this] { PasteChecked(); });
+      QObject::connect(action, &QAction::triggered, this,
+                       [this] { PasteOverSelection(QGuiApplication::clipboard()->text()); });
     }
   }
   menu->popup(event->globalPos());
 }
 
-// A drop that would make the box too long is refused without a word, as a refused key is.
+// Text dragged in from elsewhere is a paste where it is dropped; text moved within the box
+// brings no new character and is the box's own edit.
 void CaretLineEdit::dropEvent(QDropEvent* event) {
   const QMimeData* data = event->mimeData();
-  if (data && data->hasText() &&
-      !Fits(data->text(), event->source() == this ? selectedText() : QString())) {
-    event->ignore();
+  if (event->source() == this || !data || !data->hasText()) {
+    QLineEdit::dropEvent(event);
     return;
   }
-  QLineEdit::dropEvent(event);
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  const int at = cursorPositionAt(event->position().toPoint());
+  Paste(data->text(), at, at, true);
 }
 
 }  // namespace QtToolkit

@@ -2,10 +2,10 @@
 #pragma once
 
 // A one-line text box that keeps showing its caret while it is locked: a locked number box
-// still has the focus and the caret the next accepted key types at. It refuses whole any paste
-// or drop that would make it hold more than Toolkit::kMostBoxCharacters characters.
+// still has the focus and the caret the next accepted key types at. Text pasted into it by any
+// route (the keys, the menu, the middle button, a drop from elsewhere, a screen reader's edit)
+// never goes in by itself: it goes to the box's logic as a paste, which writes the box.
 
-#include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
@@ -13,10 +13,19 @@ namespace QtToolkit {
 
 class CaretLineEdit : public QLineEdit {
  public:
-  using QLineEdit::QLineEdit;
+  // What the box does with a paste of `text` in place of the UTF-16 range from `from` to `to`.
+  using PasteHandler = std::function<void(const QString& text, int from, int to, bool dropped)>;
 
-  // Runs when a paste is refused for its length, so that the user is told.
-  void OnPasteTooLong(std::function<void()> refused) { pasteTooLong_ = std::move(refused); }
+  explicit CaretLineEdit(QWidget* parent);
+
+  void OnPaste(PasteHandler handler) { paste_ = std::move(handler); }
+  // The one end of every route of pasted text.
+  void Paste(const QString& text, int from, int to, bool dropped = false);
+  // Whether input methods and compose sequences may write into the box.
+  void TakeInputMethods(bool take);
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  // Where the caret is drawn, for a screen reader that asks where a character stands.
+  QRect CaretRect() const { return cursorRect(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -24,14 +33,14 @@ class CaretLineEdit : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
-  // Whether the box still fits once `inserted` replaces what `replaced` characters span.
-  bool Fits(const QString& inserted, const QString& replaced) const;
-  // Pastes the clipboard's text in place of the selection, or tells that it is too long.
-  void PasteChecked();
+  // Pastes in place of the selection, or at the caret.
+  void PasteOverSelection(const QString& text);
 
-  std::function<void()> pasteTooLong_;
+  PasteHandler paste_;
+  bool takesInputMethods_ = true;
 };
 
 }  // namespace QtToolkit

@@ -34,9 +34,10 @@ class WidgetPeer : public Toolkit::ControlPeer {
  protected:
   // Creates the widget, owned by the parent, with the control's current content.
   virtual QWidget* Create(QWidget* parent) = 0;
-  // The one road of the user's actions on the control to the logic (see Toolkit::Desktop).
+  // The one road of the user's actions on the control to the logic (see Toolkit::Desktop); a
+  // control that does not show, or whose window does not, takes none.
   bool PassUserAction(const std::function<void()>& action) const {
-    return desktop_.PassUserAction(action);
+    return widget_ && widget_->isVisible() && desktop_.PassUserAction(action);
   }
   Toolkit::Desktop& DesktopRef() const { return desktop_; }
 

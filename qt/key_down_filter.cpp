@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QWidget>
 
 #include "qt/key_codes.h"
 #include "qt/utf8.h"
@@ -49,6 +50,10 @@ KeyDownFilter::KeyDownFilter(Toolkit::TextBox& box, const Toolkit::Desktop& desk
 bool KeyDownFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || typing_) return QObject::eventFilter(watched, event);
   if (desktop_.Ended()) return true;
+  // A box of a window that does not show takes no key.
+  if (const auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isVisible()) {
+    return true;
+  }
   const auto& key = static_cast<const QKeyEvent&>(*event);
   // Tab moves between the controls before any box sees it.
   if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || IsModifier(key.key())) {

@@ -15,6 +15,7 @@ MenuPeer::MenuPeer(const Toolkit::MenuRow& row, const Toolkit::Desktop& desktop)
 MenuPeer::~MenuPeer() { row_.item->Attach(nullptr); }
 
 void MenuPeer::BuildOnBar(QMenuBar* bar, bool holdsItems) {
+  window_ = bar->window();
   const QString caption = FromUtf8(row_.item->Caption());
   if (holdsItems) {
     menu_ = bar->addMenu(caption);
@@ -23,7 +24,7 @@ void MenuPeer::BuildOnBar(QMenuBar* bar, bool holdsItems) {
     // Opening a menu is its Click.
     Toolkit::MenuItem* item = row_.item;
     QObject::connect(menu_, &QMenu::aboutToShow, menu_,
-                     [this, item] { desktop_.PassUserAction([item] { item->UserClick(); }); });
+                     [this, item] { PassUserAction([item] { item->UserClick(); }); });
   } else {
     action_ = bar->addAction(caption);
     Connect(action_);
@@ -33,7 +34,8 @@ void MenuPeer::BuildOnBar(QMenuBar* bar, bool holdsItems) {
   action_->setVisible(row_.item->Visible());
 }
 
-void MenuPeer::BuildIn(QMenu* menu) {
+void MenuPeer::BuildIn(QMenu* menu, QWidget* window) {
+  window_ = window;
   action_ = menu->addAction(FromUtf8(row_.item->Caption()));
   action_->setObjectName(FromUtf8(row_.name));
   if (!row_.shortcut.empty()) {
@@ -47,7 +49,12 @@ void MenuPeer::BuildIn(QMenu* menu) {
 void MenuPeer::Connect(QAction* action) {
   Toolkit::MenuItem* item = row_.item;
   QObject::connect(action, &QAction::triggered, action,
-                   [this, item] { desktop_.PassUserAction([item] { item->UserClick(); }); });
+                   [this, item] { PassUserAction([item] { item->UserClick(); }); });
+}
+
+// A screen reader can trigger the menus of a hidden window; they take nothing then.
+void MenuPeer::PassUserAction(const std::function<void()>& action) const {
+  if (window_ && window_->isVisible()) desktop_.PassUserAction(action);
 }
 
 void MenuPeer::ShowText(const std::string& caption) {
@@ -75,7 +82,7 @@ std::vector<std::unique_ptr<MenuPeer>> BuildMenus(const std::vector<Toolkit::Men
     QMenu* menu = peer->Menu();
     for (const Toolkit::MenuRow& item : menus) {
       if (item.parent != top.name) continue;
-      peers.emplace_back(std::make_unique<MenuPeer>(item, desktop))->BuildIn(menu);
+      peers.emplace_back(std::make_unique<MenuPeer>(item, desktop))->BuildIn(menu, bar->window());
     }
   }
   return peers;

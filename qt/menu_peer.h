@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 #include "toolkit/desktop.h"
@@ -24,7 +25,8 @@ class MenuPeer : public Toolkit::ControlPeer {
 
   // A top-level entry that holds items becomes a menu; any other entry an action.
   void BuildOnBar(QMenuBar* bar, bool holdsItems);
-  void BuildIn(QMenu* menu);
+  // An entry of `menu`, on the menu bar of `window`.
+  void BuildIn(QMenu* menu, QWidget* window);
   QMenu* Menu() const { return menu_; }
 
   void ShowText(const std::string& caption) override;
@@ -33,11 +35,13 @@ class MenuPeer : public Toolkit::ControlPeer {
 
  private:
   void Connect(QAction* action);
+  void PassUserAction(const std::function<void()>& action) const;
 
   Toolkit::MenuRow row_;
   const Toolkit::Desktop& desktop_;
   QPointer<QMenu> menu_;
   QPointer<QAction> action_;
+  QPointer<QWidget> window_;
 };
 
 // Builds the window's menu bar from its menu table.

@@ -3,9 +3,9 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextOption>
+#include <algorithm>
 #include <limits>
 
-#include "input/messages.h"
 #include "qt/caret_line_edit.h"
 #include "qt/fonts.h"
 #include "qt/key_down_filter.h"
@@ -28,8 +28,10 @@ QWidget* LineEditPeer::Create(QWidget* parent) {
   edit_->setMaxLength(std::numeric_limits<int>::max());
   LayOutWithoutShaping(*edit_);
   if ((Row().style & Toolkit::kDisabled) != 0) MakeResultReadable(*edit_, FromUtf8(Row().tooltip));
-  edit->OnPasteTooLong(
-      [this] { PassUserAction([this] { DesktopRef().MessageBox(Messages::kOutOfRange); }); });
+  edit->OnPaste([this](const QString& text, int from, int to, bool dropped) {
+    Pasted(text, from, to, dropped);
+  });
+  edit->TakeInputMethods(!box.FiltersKeys());
   ShowText(box.Text());
   ShowLocked(box.Locked());
   edit_->installEventFilter(new KeyDownFilter(box, DesktopRef(), edit_));
@@ -41,10 +43,19 @@ QWidget* LineEditPeer::Create(QWidget* parent) {
 // A refused edit leaves the widget showing the logic's text.
 void LineEditPeer::Edited() {
   const QString text = edit_->text();
-  const bool passed = PassUserAction([this, &text] {
-    Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->cursorPosition()));
+  bool taken = false;
+  PassUserAction([this, &text, &taken] {
+    taken = Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->cursorPosition()));
   });
-  if (!passed) ShowText(Box().Text());
+  if (!taken) ShowText(Box().Text());
+}
+
+// The widget keeps its text: the box's logic writes it when it takes the paste.
+void LineEditPeer::Pasted(const QString& text, int from, int to, bool dropped) {
+  const QString shown = edit_->text();
+  const Toolkit::Paste paste{ToUtf8(text), CharacterPosition(shown, std::min(from, to)),
+                             CharacterPosition(shown, std::max(from, to)), dropped};
+  PassUserAction([this, &paste] { Box().UserPaste(paste); });
 }
 
 // Only the caret moved: the box keeps its text exactly as the logic set it, also where Qt
@@ -95,12 +106,14 @@ QWidget* MultiLinePeer::Create(QWidget* parent) {
   return edit_;
 }
 
+// A locked line refuses a screen reader's edit too.
 void MultiLinePeer::Edited() {
   const QString text = edit_->toPlainText();
-  const bool passed = PassUserAction([this, &text] {
-    Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->textCursor().position()));
+  bool taken = false;
+  PassUserAction([this, &text, &taken] {
+    taken = Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->textCursor().position()));
   });
-  if (!passed) ShowText(Box().Text());
+  if (!taken) ShowText(Box().Text());
 }
 
 // As in a one-line box: only the caret moved, the text stays as the logic set it.

@@ -24,6 +24,7 @@ class LineEditPeer : public WidgetPeer {
  private:
   Toolkit::TextBox& Box() const;
   void Edited();
+  void Pasted(const QString& text, int from, int to, bool dropped);
   void CaretMoved();
   QPointer<QLineEdit> edit_;
 };

@@ -4,7 +4,8 @@
 
 Bottom up: toolkit/ and engine/ (neither includes the other), input/, simple/ and extended/
 (neither includes the other), qt/, app/. A folder includes only itself and the folders below it,
-and only qt/ and app/ (and tests of them) include Qt: the test double and the fuzzers do not.
+but qt/, the binding of the toolkit contract, includes only toolkit/: no rule of the program. Only
+qt/ and app/ (and tests of them) include Qt: the test double and the fuzzers do not.
 In tests/support/ only the files named qt_* serve the tests on real widgets.
 Prints every include that breaks this and fails if there is one.
 
@@ -22,7 +23,7 @@ BELOW = {
     "input": {"toolkit", "engine"},
     "simple": {"toolkit", "engine", "input"},
     "extended": {"toolkit", "engine", "input"},
-    "qt": {"toolkit", "engine", "input", "simple", "extended"},
+    "qt": {"toolkit"},
     "app": {"toolkit", "engine", "input", "simple", "extended", "qt"},
 }
 WITH_QT = {"qt", "app"}

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/base_lists.h"
 #include "input/input.h"
-#include "input/messages.h"
 #include "simple/radixel.h"
 
 // The clears give a frame its start-up look; the hidden labels and the memory stay as they are.
@@ -34,12 +33,5 @@ void Radixel::Command10_Click() { StoreResult(Text2); }
 
 void Radixel::Command8_Click() { StoreResult(Text4); }
 
-// "MR" reads the memory, never the clipboard, and puts it into Text1 unchecked, unless it is
-// longer than a number box holds.
-void Radixel::Command11_Click() {
-  if (!Functions::FitsNumberBox(m1.Text())) {
-    desktop_.MessageBox(Messages::kOutOfRange);
-    return;
-  }
-  Text1.SetText(m1.Text());
-}
+// "MR" reads the memory, never the clipboard, and puts it into Text1 unchecked.
+void Radixel::Command11_Click() { Functions::RecallInto(desktop_, Text1, m1.Text()); }

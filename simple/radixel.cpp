@@ -116,6 +116,9 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
   Text1.OnKeyDown([this](Toolkit::KeyCode key) { Text1_KeyDown(key); });
   Text3.OnKeyDown([this](Toolkit::KeyCode key) { Text3_KeyDown(key); });
   Text5.OnKeyDown([this](Toolkit::KeyCode key) { Text5_KeyDown(key); });
+  Text1.OnPaste([this](const Toolkit::Paste& paste) { Text1_Paste(paste); });
+  Text3.OnPaste([this](const Toolkit::Paste& paste) { Text3_Paste(paste); });
+  Text5.OnPaste([this](const Toolkit::Paste& paste) { Text5_Paste(paste); });
   mnuShir.OnClick([this] { mnuShir_Click(); });
   window_.OnUnload([this] { Form_Unload(); });
 }
@@ -138,6 +141,18 @@ void Radixel::Text3_KeyDown(Toolkit::KeyCode key) {
 
 void Radixel::Text5_KeyDown(Toolkit::KeyCode key) {
   Functions::SimpleBoxKeyDown(desktop_, {Text5, Combo5, t2}, key);
+}
+
+void Radixel::Text1_Paste(const Toolkit::Paste& paste) {
+  Functions::PasteIntoNumberBox(desktop_, Text1, paste);
+}
+
+void Radixel::Text3_Paste(const Toolkit::Paste& paste) {
+  Functions::PasteIntoNumberBox(desktop_, Text3, paste);
+}
+
+void Radixel::Text5_Paste(const Toolkit::Paste& paste) {
+  Functions::PasteIntoNumberBox(desktop_, Text5, paste);
 }
 
 void Radixel::Combo1_Click() { Functions::CheckBaseChoice(desktop_, Combo1, Text1, lab); }

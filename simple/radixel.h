@@ -36,6 +36,9 @@ class Radixel {
   void Text1_KeyDown(Toolkit::KeyCode key);
   void Text3_KeyDown(Toolkit::KeyCode key);
   void Text5_KeyDown(Toolkit::KeyCode key);
+  void Text1_Paste(const Toolkit::Paste& paste);
+  void Text3_Paste(const Toolkit::Paste& paste);
+  void Text5_Paste(const Toolkit::Paste& paste);
   void mnuShir_Click();
   void Form_Unload();
 

@@ -33,9 +33,15 @@ void TextBox::UserKeyDown(KeyCode key) {
   if (Enabled() && keyDown_) keyDown_(key);
 }
 
-void TextBox::UserEdited(std::string text, std::size_t caret) {
+bool TextBox::UserEdited(std::string text, std::size_t caret) {
+  if (locked_ || !Enabled()) return false;
   text_ = std::move(text);
   selStart_ = caret;
+  return true;
+}
+
+void TextBox::UserPaste(const Paste& paste) {
+  if (!locked_ && Enabled() && paste_) paste_(paste);
 }
 
 void ComboBox::SetListIndex(int index) {

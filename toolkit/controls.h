@@ -49,10 +49,21 @@ class Control {
   bool visible_ = true;
 };
 
+// Text that the user puts into a box in place of the characters from `from` to `to` (counted
+// from 0; equal for an insert): a paste by the keys, the menu or the mouse, a drop, or a screen
+// reader's edit, which pastes its text, or nothing to delete.
+struct Paste {
+  std::string text;
+  std::size_t from = 0;
+  std::size_t to = 0;
+  bool dropped = false;  // dragged in with the mouse
+};
+
 class TextBox : public Control {
  public:
   // A key-down carries the key code alone: no rule of the number boxes reads Shift, Ctrl or Alt.
   using KeyDownHandler = std::function<void(KeyCode key)>;
+  using PasteHandler = std::function<void(const Paste& paste)>;
 
   const std::string& Text() const { return text_; }
   // Replaces the whole text and raises no event.
@@ -64,6 +75,11 @@ class TextBox : public Control {
   void SetSelStart(std::size_t characters);
 
   void OnKeyDown(KeyDownHandler handler) { keyDown_ = std::move(handler); }
+  // A box whose keys pass a KeyDown handler takes typed text only through it: no input method
+  // or compose sequence writes into it.
+  bool FiltersKeys() const { return static_cast<bool>(keyDown_); }
+  // The box's answer to a paste, which writes the box itself; a box without one takes none.
+  void OnPaste(PasteHandler handler) { paste_ = std::move(handler); }
   // Set by a KeyDown handler: what the key types, if it acts, in place of the character the
   // keyboard gives for it. Every key-down starts with none (empty).
   void SetKeyCharacter(std::string character) { keyCharacter_ = std::move(character); }
@@ -73,8 +89,12 @@ class TextBox : public Control {
   // the box is not locked, typing the key character where the handler set one. A disabled box
   // raises nothing.
   void UserKeyDown(KeyCode key);
-  // The text after a key or a paste acted on the unlocked box; raises no event.
-  void UserEdited(std::string text, std::size_t caret);
+  // The text after a key acted on the box; raises no event. A locked or disabled box keeps its
+  // text: returns whether the box took the edit.
+  bool UserEdited(std::string text, std::size_t caret);
+  // A paste by the user: a locked or disabled box refuses it, any other box hands it to its
+  // paste handler.
+  void UserPaste(const Paste& paste);
   // The user moved the caret without changing the text.
   void UserMovedCaret(std::size_t caret) { selStart_ = caret; }
 
@@ -84,6 +104,7 @@ class TextBox : public Control {
   std::size_t selStart_ = 0;
   std::string keyCharacter_;
   KeyDownHandler keyDown_;
+  PasteHandler paste_;
 };
 
 class ComboBox : public Control {

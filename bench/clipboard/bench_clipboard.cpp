@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "qt/utf8.h"
-#include "tests/hardening/clipboard_texts.h"
+#include "tests/clipboard_texts/clipboard_texts.h"
 #include "tests/support/qt_program.h"
 
 namespace {

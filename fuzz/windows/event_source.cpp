@@ -108,3 +108,12 @@ std::string EventSource::Text() {
   }
   return text;
 }
+
+Toolkit::Paste EventSource::Paste() {
+  Toolkit::Paste paste;
+  paste.text = Text();
+  paste.from = Byte();
+  paste.to = paste.from + Byte() % 8;
+  paste.dropped = Byte() % 2 == 0;
+  return paste;
+}

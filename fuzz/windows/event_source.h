@@ -25,6 +25,9 @@ class EventSource {
   KeyPress Key();
   // Text of any bytes, as another program may put it on the clipboard; now and then long.
   std::string Text();
+  // A paste of such text, by the keys, the mouse or a screen reader's edit, in place of a range
+  // of a box's text that may lie past its end.
+  Toolkit::Paste Paste();
 
  private:
   const std::uint8_t* data_;

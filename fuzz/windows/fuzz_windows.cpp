@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of user events on both windows, on the test double. After every event the
 // windows must still be in a state that the system's own rules can reach. Now and then an event
-// comes while a message box is open, as a screen reader's press can.
+// comes while a message box is open, as a screen reader's press or edit can; a screen reader's
+// edit, like any paste, is a paste of random text at a random place of a random box.
 
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +51,7 @@ T* Pick(EventSource& events, const std::vector<T*>& items) {
 struct Event {
   std::function<void()> run = [] {};
   const Toolkit::Control* target = nullptr;  // the button clicked or the list chosen
+  const Toolkit::TextBox* pasted = nullptr;  // the box pasted into
   bool mayEnd = false;                       // "Закрыть" or closing the window
   bool recallsWithOpenBox = false;           // the next event comes under this one's box
 };
@@ -67,6 +69,7 @@ class Session {
         desktop_.DeliverWhileNextBoxIsOpen(underBox.run);
         event = NextEvent(events);
       }
+      watch_.Pasting(event.pasted);
       watch_.Before(event.target);
       try {
         desktop_.Deliver(event.run);
@@ -91,7 +94,7 @@ class Session {
     Toolkit::Form& form = VisibleWindow();
     const ReachableControls reachable = ControlsOf(form);
     Event event;
-    switch (events.Byte() % 7) {
+    switch (events.Byte() % 8) {
       case 0:
       case 1:
         if (Toolkit::TextBox* box = Pick(events, reachable.boxes)) {
@@ -119,6 +122,12 @@ class Session {
         break;
       case 5:
         event.recallsWithOpenBox = true;
+        break;
+      case 6:
+        if (Toolkit::TextBox* box = Pick(events, reachable.boxes)) {
+          event.run = [box, paste = events.Paste()] { box->UserPaste(paste); };
+          event.pasted = box;
+        }
         break;
       default:
         if (events.Byte() % 8 == 0) {

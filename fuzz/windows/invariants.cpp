@@ -9,6 +9,7 @@
 
 #include "engine/failures.h"
 #include "engine/radix.h"
+#include "engine/utf8.h"
 #include "input/base_lists.h"
 #include "input/messages.h"
 
@@ -73,6 +74,17 @@ std::array<const Toolkit::Button*, 16> DigitKeys(const Cool& cool) {
 
 bool Emptied(const Toolkit::TextBox& box) { return box.Text().empty() || box.Text() == "0"; }
 
+bool HoldsOnlyVisibleCharacters(const Toolkit::TextBox& box) {
+  const std::string& text = box.Text();
+  for (std::size_t offset = 0; offset < text.size();
+       offset += Functions::Utf8::CharacterLength(text, offset)) {
+    if (Functions::Utf8::IsControlOrFormat(Functions::Utf8::CharacterAt(text, offset))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool Watch::Showed(const Toolkit::Message& message) const {
@@ -114,6 +126,11 @@ std::optional<int> Watch::KeypadBase() const {
   return static_cast<int>(enabled);
 }
 
+void Watch::Pasting(const Toolkit::TextBox* box) {
+  pasted_ = box;
+  pastedTakes_ = box != nullptr && box->Enabled() && !box->Locked();
+}
+
 void Watch::Before(const Toolkit::Control* target) {
   target_ = target;
   shownBefore_ = desktop_.Messages().size();
@@ -144,6 +161,9 @@ void Watch::After() {
   CheckRollback();
   CheckAcceptedIndexes();
   CheckCommas();
+  CheckPaste();
+  CheckVisibleNumberBoxes();
+  pasted_ = nullptr;
   if (!app_.Extended().Window().Loaded()) return;
   CheckEquationLine();
   CheckRunningResult();
@@ -289,18 +309,41 @@ void Watch::CheckAcceptedIndexes() const {
   }
 }
 
-// A box that no "MR" filled since its text was last "0" or empty holds one comma at most.
+// A box that no "MR" or paste filled since its text was last "0" or empty holds one comma at most.
 void Watch::CheckCommas() {
   Radixel& simple = app_.Simple();
   Cool& cool = app_.Extended();
-  if (target_ == &simple.Command11) simpleText1Recalled_ = true;
-  if (target_ == &cool.Command26) extendedText3Recalled_ = true;
-  if (Emptied(simple.Text1)) simpleText1Recalled_ = false;
-  if (Emptied(cool.Text3)) extendedText3Recalled_ = false;
-  Check(AtMostOneComma(simple.Text3) && AtMostOneComma(simple.Text5),
-        "a number box that no \"MR\" fills holds two commas");
-  Check(simpleText1Recalled_ || AtMostOneComma(simple.Text1),
-        "a number box holds two commas although no \"MR\" filled it since its last clear");
-  Check(extendedText3Recalled_ || AtMostOneComma(cool.Text3),
-        "a number box holds two commas although no \"MR\" filled it since its last clear");
+  if (target_ == &simple.Command11) unfiltered_.insert(&simple.Text1);
+  if (target_ == &cool.Command26) unfiltered_.insert(&cool.Text3);
+  if (pasted_ != nullptr) unfiltered_.insert(pasted_);
+  for (const Toolkit::TextBox* box : {&simple.Text1, &simple.Text3, &simple.Text5, &cool.Text3}) {
+    if (Emptied(*box)) unfiltered_.erase(box);
+    Check(unfiltered_.count(box) > 0 || AtMostOneComma(*box),
+          "a number box holds two commas although no \"MR\" or paste filled it since its last "
+          "clear");
+  }
+}
+
+// A paste changes its own box only, and only a box that takes it: enabled, unlocked, and with
+// room for it, else it is told.
+void Watch::CheckPaste() const {
+  if (pasted_ == nullptr) return;
+  const Toolkit::Form& window = OnExtended() ? app_.Extended().Window() : app_.Simple().Window();
+  std::vector<ControlState> expected = OnExtended() ? extendedBefore_ : simpleBefore_;
+  const std::vector<ControlState> now = StateOf(window);
+  const bool mayChange = pastedTakes_ && !Showed(Messages::kOutOfRange);
+  for (std::size_t i = 0; i < expected.size() && i < window.Controls().size(); ++i) {
+    if (mayChange && window.Controls()[i].control == pasted_) expected[i].text = now[i].text;
+  }
+  Check(now == expected, "a paste changed a control other than its box, or a box that refuses it");
+}
+
+// Neither the keys, nor "MR", nor a paste put a character into a number box that it does not show.
+void Watch::CheckVisibleNumberBoxes() const {
+  Radixel& simple = app_.Simple();
+  Cool& cool = app_.Extended();
+  for (const Toolkit::TextBox* box : {&simple.Text1, &simple.Text3, &simple.Text5, &cool.Text3}) {
+    Check(HoldsOnlyVisibleCharacters(*box),
+          "a number box holds a control or format character, which it does not show");
+  }
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class Watch {
  public:
   Watch(Application& app, const DesktopDouble& desktop) : app_(app), desktop_(desktop) {}
 
+  // The box that the next event pastes into, nullptr for any other event; before Before.
+  void Pasting(const Toolkit::TextBox* box);
   void Before(const Toolkit::Control* target);
   void After();
 
@@ -39,6 +42,8 @@ class Watch {
   void CheckKeypad() const;
   void CheckAcceptedIndexes() const;
   void CheckCommas();
+  void CheckPaste() const;
+  void CheckVisibleNumberBoxes() const;
 
   // The operator of an enabled operator button or of "=" that can evaluate: both bases chosen
   // and, for "=", the chain still open; 0 when the event runs no evaluation.
@@ -65,7 +70,9 @@ class Watch {
   std::optional<int> keypadBefore_;
   bool evaluated_ = false;  // an evaluation ran since load or clear
   bool clearingBefore_ = false;
-  // Boxes that "MR" filled since their text last became "0" or empty.
-  bool simpleText1Recalled_ = false;
-  bool extendedText3Recalled_ = false;
+  // Number boxes that "MR" or a paste filled since their text last became "0" or empty: their
+  // text did not pass the key filter.
+  std::set<const Toolkit::TextBox*> unfiltered_;
+  const Toolkit::TextBox* pasted_ = nullptr;
+  bool pastedTakes_ = false;  // the box pasted into was enabled and unlocked
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text that another program put on the clipboard reaches the extended window's input box through
-// "MR" exactly as it was, stays so while the user types into it, and is read as it stands.
+// "MR" with every character that the box shows and none that it does not, stays so while the user
+// types into it, and is read as it stands.
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +12,7 @@
 #include <string>
 
 #include "qt/utf8.h"
-#include "tests/hardening/clipboard_texts.h"
+#include "tests/clipboard_texts/clipboard_texts.h"
 #include "tests/support/qt_program.h"
 
 class ClipboardTest : public QObject {
@@ -33,14 +34,13 @@ struct Results {
 };
 
 // "51F" is 1311 and "1F" 31; the 8 behind 65 531 fraction zeros lies too far right to count.
+// NUL, the line breaks and the right-to-left mark are gone, which leaves "1F".
 constexpr Results kResults[] = {
     {"fraction digits one short of a full box", "10100011111", "10100111110"},
-    // "51", NUL, "F" is 0x510F and "1", NUL, "F" is 0x10F.
-    {"a NUL character", "101000100001111", "101001000011110"},
-    // "51", LF, "F", CR, LF is 0x510F00 and "1", LF, "F", CR, LF is 0x10F00.
-    {"line breaks", "10100010000111100000000", "10100100001111000000000"},
-    // "5", RLM, "1F" is 0x501F and RLM, "1F" is 0x1F.
-    {"a right-to-left mark", "101000000011111", "101000000111110"},
+    {"a NUL character", "10100011111", "10100111110"},
+    {"line breaks", "10100011111", "10100111110"},
+    {"a right-to-left mark", "10100011111", "10100111110"},
+    // "51", the emoji, "F" is 0x510F and "1", the emoji, "F" is 0x10F.
     {"an emoji", "101000100001111", "101001000011110"},
 };
 
@@ -48,6 +48,7 @@ constexpr Results kResults[] = {
 
 void ClipboardTest::recallsTypesAndComputes_data() {
   QTest::addColumn<QByteArray>("recalled");
+  QTest::addColumn<QByteArray>("shown");
   QTest::addColumn<QString>("afterPlus");
   QTest::addColumn<QString>("afterEquals");
   for (const ClipboardText& text : HostileClipboardTexts()) {
@@ -55,6 +56,7 @@ void ClipboardTest::recallsTypesAndComputes_data() {
                                       [&](const Results& row) { return row.name == text.name; });
     QVERIFY2(results != std::end(kResults), text.name);
     QTest::newRow(text.name) << QByteArray::fromStdString(text.text)
+                             << QByteArray::fromStdString(text.shown)
                              << QString::fromLatin1(results->afterPlus)
                              << QString::fromLatin1(results->afterEquals);
   }
@@ -63,9 +65,10 @@ void ClipboardTest::recallsTypesAndComputes_data() {
 // Input base 16, result base 2: "MR", the key 5, "+", then "MR" and "=".
 void ClipboardTest::recallsTypesAndComputes() {
   QFETCH(QByteArray, recalled);
+  QFETCH(QByteArray, shown);
   QFETCH(QString, afterPlus);
   QFETCH(QString, afterEquals);
-  const std::string text = recalled.toStdString();
+  const std::string text = shown.toStdString();
   QtProgram program;
   program.application.SwitchToExtended();
   Cool& cool = program.application.Extended();
@@ -73,7 +76,7 @@ void ClipboardTest::recallsTypesAndComputes() {
   Choose(program.extended, "Combo4", 0);
   const auto click = [&](const char* name) { Click(program.extended, name); };
 
-  QApplication::clipboard()->setText(QtToolkit::FromUtf8(text));
+  QApplication::clipboard()->setText(QtToolkit::FromUtf8(recalled.toStdString()));
   click("Command26");
   QVERIFY(cool.Text3.Text() == text);
   auto* input = Find<QLineEdit>(program.extended, "Text3");

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What enters a number box by a paste or by "MR" is what the box shows: the control and format
+// characters are gone, every visible character stays, and the limit is counted on what remains.
+// A paste goes in at its place unfiltered, or is refused whole.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input/input.h"
+#include "input/messages.h"
+#include "tests/input/box_fixture.h"
+#include "toolkit/text_limit.h"
+
+namespace {
+
+using Toolkit::kMostBoxCharacters;
+
+struct VisibleRow {
+  const char* name;
+  std::string text;
+  std::string visible;
+};
+
+TEST(VisibleTextTest, KeepsWhatABoxShowsAndNothingElse) {
+  using namespace std::string_literals;
+  const std::vector<VisibleRow> rows{
+      {"a trailing line break", "FF\n", "FF"},
+      {"NUL",
+       "1\0"
+       "2"s,
+       "12"},
+      {"line breaks and a tab inside", "1\r\n2\t3", "123"},
+      {"a soft hyphen", "1\u00AD2", "12"},
+      {"a zero-width space", "1\u200B2", "12"},
+      {"a left-to-right mark", "\u200E12", "12"},
+      {"a right-to-left override", "\u202E12", "12"},
+      {"a word joiner", "1\u20602", "12"},
+      {"a byte-order mark", "\uFEFF12", "12"},
+      {"a DEL and a C1 control", "1\x7F\u00852", "12"},
+      {"a tag character", "1\U000E00412", "12"},
+      {"an emoji stays", "1\U0001F600F", "1\U0001F600F"},
+      {"Cyrillic and a no-break space stay", "1\u0444\u00A02", "1\u0444\u00A02"},
+      {"lower-case digits stay", "ff", "ff"},
+      {"a byte that is no UTF-8 stays",
+       "1\xFF"
+       "2",
+       "1\xFF"
+       "2"},
+  };
+  for (const VisibleRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Functions::VisibleText(row.text), row.visible);
+  }
+}
+
+const ShownMessage kTooLong = Shown(Messages::kOutOfRange);
+
+// A number box of the simple window with base 16 chosen, its pastes answered by the rule of the
+// number boxes.
+struct PasteFixture : NumberBoxFixture {
+  PasteFixture() : NumberBoxFixture(BoxKind::Simple) {
+    Choose(16);
+    box.OnPaste([this](const Toolkit::Paste& paste) {
+      Functions::PasteIntoNumberBox(desktop, box, paste);
+    });
+  }
+};
+
+struct PasteRow {
+  const char* name;
+  std::string before;
+  Toolkit::Paste paste;
+  std::string after;
+  std::size_t caret;
+};
+
+TEST(PasteTest, GoesInAtItsPlaceWithTheCaretAfterIt) {
+  const std::vector<PasteRow> rows{
+      {"at the end", "FF", {"12", 2, 2}, "FF12", 4},
+      {"at the start, not filtered", "FF", {"-9,9,", 0, 0}, "-9,9,FF", 5},
+      {"in place of a range", "F0F", {"A", 1, 2}, "FAF", 2},
+      {"nothing in place of a range deletes it", "F0F", {"", 0, 2}, "F", 0},
+      {"the whole text replaced", "FF", {"12", 0, 2}, "12", 2},
+      {"a place past the end is the end", "FF", {"1", 5, 9}, "FF1", 3},
+      {"invisible characters go", "FF", {"\u200B1\n", 1, 1}, "F1F", 2},
+      {"after a character of several bytes", "1\u0444F", {"2", 2, 2}, "1\u04442F", 3},
+  };
+  for (const PasteRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    PasteFixture number;
+    number.Set(row.before, 0);
+    number.box.UserPaste(row.paste);
+    EXPECT_EQ(number.box.Text(), row.after);
+    EXPECT_EQ(number.box.SelStart(), row.caret);
+    EXPECT_TRUE(number.desktop.Messages().empty());
+  }
+}
+
+TEST(PasteTest, ALockedOrDisabledBoxRefusesIt) {
+  PasteFixture locked;
+  locked.Set("FF", 1);
+  TypeKey(locked.box, Toolkit::Key::Letter('G'));  // refused: the box locks
+  locked.box.UserPaste({"12", 0, 0});
+  EXPECT_EQ(locked.box.Text(), "FF");
+
+  PasteFixture disabled;
+  disabled.Set("FF", 1);
+  disabled.box.SetEnabled(false);
+  disabled.box.UserPaste({"12", 0, 0});
+  EXPECT_EQ(disabled.box.Text(), "FF");
+  EXPECT_TRUE(locked.desktop.Messages().empty());
+  EXPECT_TRUE(disabled.desktop.Messages().empty());
+}
+
+// The message of a refused base choice is open while the paste comes.
+TEST(PasteTest, NothingIsPastedUnderAnOpenMessageBox) {
+  PasteFixture number;
+  number.Set("FF", 2);
+  Toolkit::Label accepted;
+  accepted.SetCaption(std::to_string(BaseLists::IndexOf(16)));
+  number.desktop.DeliverWhileNextBoxIsOpen([&] { number.box.UserPaste({"999", 0, 0}); });
+  number.list.SetListIndex(BaseLists::IndexOf(2));
+  EXPECT_FALSE(Functions::CheckBaseChoice(number.desktop, number.list, number.box, accepted));
+  EXPECT_EQ(number.desktop.DeliveredWhileOpen(), 1);
+  EXPECT_EQ(number.box.Text(), "FF");
+}
+
+TEST(PasteTest, TheLimitIsCountedOnWhatRemains) {
+  const std::string full(kMostBoxCharacters, 'F');
+  PasteFixture fits;
+  fits.Set("", 0);
+  fits.box.UserPaste({full + "\r\n\u200B", 0, 0});
+  EXPECT_EQ(fits.box.Text(), full);
+  // Replacing a character keeps a full box as long as it was.
+  fits.box.UserPaste({"1", 0, 1});
+  EXPECT_EQ(fits.box.Text(), "1" + full.substr(1));
+  EXPECT_TRUE(fits.desktop.Messages().empty());
+
+  PasteFixture tooLong;
+  tooLong.Set(full, 0);
+  tooLong.box.UserPaste({"1", 0, 0});
+  EXPECT_EQ(tooLong.box.Text(), full);
+  EXPECT_EQ(tooLong.desktop.TakeMessages(), std::vector<ShownMessage>{kTooLong});
+  // A drop is refused without a word, as a refused key is.
+  tooLong.box.UserPaste({"1", 0, 0, true});
+  EXPECT_EQ(tooLong.box.Text(), full);
+  EXPECT_TRUE(tooLong.desktop.Messages().empty());
+}
+
+TEST(RecallTest, PutsInTheVisibleCharactersUpToTheLimit) {
+  const std::string full(kMostBoxCharacters, 'F');
+  using namespace std::string_literals;
+  PasteFixture number;
+  Functions::RecallInto(number.desktop, number.box,
+                        "\u200F1\0"
+                        "2F\n"s);
+  EXPECT_EQ(number.box.Text(), "12F");
+  Functions::RecallInto(number.desktop, number.box, full + "\n");
+  EXPECT_EQ(number.box.Text(), full);
+  EXPECT_TRUE(number.desktop.Messages().empty());
+
+  Functions::RecallInto(number.desktop, number.box, "1" + full);
+  EXPECT_EQ(number.box.Text(), full);
+  EXPECT_EQ(number.desktop.Messages(), std::vector<ShownMessage>{kTooLong});
+}
+
+}  // namespace
