@@ -73,11 +73,12 @@ class Cool {
   void EnableKeypadFor(int base);
   // An operator button: records the operand, evaluates the pending operator, becomes pending.
   void RunOperator(char sign);
+  enum class Evaluation { kRefused, kDivisionFailed, kEvaluated };
   // Counts an empty input box as 0, records it with the command's sign in the equation line and
   // evaluates. A failed division is told and the command goes on; on any other engine failure
   // puts the input box and the line back as they were before the command, tells the user and
-  // returns false.
-  bool Evaluate(char sign);
+  // refuses the command.
+  Evaluation Evaluate(char sign);
 
   Toolkit::Desktop& desktop_;
   Toolkit::Modes& modes_;
