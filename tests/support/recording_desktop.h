@@ -5,10 +5,9 @@
 // its announcements recorded instead of handed to assistive technologies, for runs on real
 // widgets that nobody watches; the clipboard is the system's.
 
-#include <QAccessible>
-#include <QString>
 #include <vector>
 
+// Brings QAccessible and QString; the support of the tests includes no Qt header of its own.
 #include "qt/qt_desktop.h"
 #include "tests/support/shown_message.h"
 
