@@ -27,14 +27,19 @@ class Orca:
 
     Orca writes its log through Python's buffered files, line by line only to a terminal, so the
     log goes to a pseudo-terminal that a thread reads. Orca's own --replace would kill every
-    process named orca of this user, anywhere on the machine; it is started by its interpreter
-    instead, so that it neither kills nor meets the Orca of another desktop.
+    process named orca of this user, anywhere on the machine, whoever started it; so it is started
+    without it, by its interpreter, which leaves it a name that another Orca started so for
+    another desktop does not look for. An Orca that runs under its own name makes it refuse to
+    start, and the scenario fails with what it said.
     """
 
     # SPEECH OUTPUT: 'the utterance', then maybe its voice and the voice's settings.
     UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\})?$")
 
     def __init__(self, session):
+        orca = shutil.which("orca")
+        if orca is None:
+            raise Failure("Orca is not installed (./test.sh installs the package orca)")
         self._session = session
         self._home = tempfile.TemporaryDirectory(prefix="radixel-orca-")
         self._lines = []
@@ -50,12 +55,16 @@ class Orca:
         self._reader.start()
         try:
             self.process = session.processes.start(
-                "orca", [sys.executable, shutil.which("orca"), "--disable=speech",
+                "orca", [sys.executable, orca, "--disable=speech",
                          "--disable=braille", "--debug-file=/proc/self/fd/%d" % terminal],
                 env, pass_fds=(terminal,))
         finally:
             os.close(terminal)
-        wait_for(lambda: self._started(), PATIENCE * 2, "Orca to start")
+        try:
+            wait_for(lambda: self._started(), PATIENCE * 2, "Orca to start")
+        except BaseException:
+            self.stop()
+            raise
 
     def _started(self):
         if self.process.poll() is not None:
