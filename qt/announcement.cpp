@@ -9,10 +9,16 @@
 namespace QtToolkit {
 namespace {
 
-// A notification with no children, named by its text, in the window where the user is.
-class AnnouncementAccessible : public QAccessibleObject {
+// Over the window, for tools that ask where it is; nothing is drawn there.
+QRect WindowRect(const Announcement& announcement) {
+  QWidget* window = announcement.Window();
+  return window != nullptr ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) : QRect();
+}
+
+// The notification: no name, one label, in the window where the user is.
+class NotificationAccessible : public QAccessibleObject {
  public:
-  explicit AnnouncementAccessible(Announcement* announcement)
+  explicit NotificationAccessible(Announcement* announcement)
       : QAccessibleObject(announcement), announcement_(announcement) {}
 
   QAccessibleInterface* parent() const override {
@@ -20,19 +26,38 @@ class AnnouncementAccessible : public QAccessibleObject {
     return window != nullptr ? QAccessible::queryAccessibleInterface(window)
                              : QAccessible::queryAccessibleInterface(qApp);
   }
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? announcement_->Label() : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child == announcement_->Label() ? 0 : -1;
+  }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QString text(QAccessible::Text /*kind*/) const override { return {}; }
+  QAccessible::State state() const override { return {}; }
+  QRect rect() const override { return WindowRect(*announcement_); }
+
+ private:
+  Announcement* announcement_;
+};
+
+// The announced text, as a label of the notification.
+class LabelAccessible : public QAccessibleObject {
+ public:
+  LabelAccessible(QObject* label, Announcement* announcement)
+      : QAccessibleObject(label), announcement_(announcement) {}
+
+  QAccessibleInterface* parent() const override { return announcement_->Accessible(); }
   int childCount() const override { return 0; }
   QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
   int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
   QString text(QAccessible::Text kind) const override {
     return kind == QAccessible::Name ? announcement_->Text() : QString();
   }
   QAccessible::State state() const override { return {}; }
-  // Over the window, for tools that ask where it is; nothing is drawn there.
-  QRect rect() const override {
-    const QAccessibleInterface* window = parent();
-    return window != nullptr ? window->rect() : QRect();
-  }
+  QRect rect() const override { return WindowRect(*announcement_); }
 
  private:
   Announcement* announcement_;
@@ -43,13 +68,21 @@ class AnnouncementAccessible : public QAccessibleObject {
 Announcement::Announcement(QString text, QWidget* window)
     : text_(std::move(text)), window_(window) {}
 
+// Qt's accessibility cache owns each interface and deletes it with the object it belongs to.
 QAccessibleInterface* Announcement::Accessible() {
   if (accessible_ == nullptr) {
-    // Qt's accessibility cache owns the interface and deletes it with the announcement.
-    accessible_ = new AnnouncementAccessible(this);
+    accessible_ = new NotificationAccessible(this);
     QAccessible::registerAccessibleInterface(accessible_);
   }
   return accessible_;
+}
+
+QAccessibleInterface* Announcement::Label() {
+  if (labelAccessible_ == nullptr) {
+    labelAccessible_ = new LabelAccessible(&label_, this);
+    QAccessible::registerAccessibleInterface(labelAccessible_);
+  }
+  return labelAccessible_;
 }
 
 }  // namespace QtToolkit

@@ -139,9 +139,11 @@ void AnnouncementWidgetsTest::aResultIsAnnouncedWhereTheCommandRan() {
   QCOMPARE(raised.kind, QAccessible::ObjectShow);
   QCOMPARE(raised.role, QAccessible::Notification);
   QCOMPARE(raised.window, window);
-  QCOMPARE(raised.text, text);
+  QCOMPARE(raised.labels, QStringList{text});
+  // A screen reader leaves out a label that repeats the notification's name.
+  QCOMPARE(raised.name, QString());
   // Word for word what the screen reader would find on the result boxes themselves.
-  QCOMPARE(raised.text, read(program));
+  QCOMPARE(raised.labels.front(), read(program));
   QVERIFY(program.desktop.Messages().empty());
 }
 

@@ -7,16 +7,19 @@
 
 #include <vector>
 
-// Brings QAccessible and QString; the support of the tests includes no Qt header of its own.
+// Brings QAccessible, QString and QStringList; the support of the tests includes no Qt header of
+// its own.
 #include "qt/qt_desktop.h"
 #include "tests/support/shown_message.h"
 
-// An announcement as a screen reader receives it: the event, and the object it is about.
+// An announcement as a screen reader receives it: the event, and the object it is about with
+// its name, the names of the labels in it and the name of its window.
 struct RaisedAnnouncement {
   QAccessible::Event kind;
   QAccessible::Role role;
-  QString text;
-  QString window;  // the name of the object's accessible parent
+  QString name;
+  QStringList labels;
+  QString window;
 };
 
 class RecordingDesktop : public QtToolkit::QtDesktop {
@@ -30,8 +33,13 @@ class RecordingDesktop : public QtToolkit::QtDesktop {
   }
   void Raise(QAccessibleEvent& event) override {
     QAccessibleInterface* shown = event.accessibleInterface();
+    QStringList labels;
+    for (int index = 0; index < shown->childCount(); ++index) {
+      const QAccessibleInterface* child = shown->child(index);
+      if (child->role() == QAccessible::StaticText) labels << child->text(QAccessible::Name);
+    }
     const QAccessibleInterface* parent = shown->parent();
-    announcements_.push_back({event.type(), shown->role(), shown->text(QAccessible::Name),
+    announcements_.push_back({event.type(), shown->role(), shown->text(QAccessible::Name), labels,
                               parent != nullptr ? parent->text(QAccessible::Name) : QString()});
   }
 
