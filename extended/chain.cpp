@@ -4,6 +4,7 @@
 #include "engine/failures.h"
 #include "extended/calculate.h"
 #include "extended/cool.h"
+#include "input/announcements.h"
 #include "input/base_lists.h"
 #include "input/failure_message.h"
 #include "input/messages.h"
@@ -26,7 +27,7 @@ bool BothBasesChosen(const Cool& cool) {
 
 }  // namespace
 
-bool Cool::Evaluate(char sign) {
+Cool::Evaluation Cool::Evaluate(char sign) {
   const std::string operandBefore = Text3.Text();
   const std::string lineBefore = Ans.Text();
   if (operandBefore.empty()) Text3.SetText("0");
@@ -37,14 +38,15 @@ bool Cool::Evaluate(char sign) {
     // The division trap ends only the evaluation: the command carries on with the running result
     // as it was, and the line keeps what the command added.
     desktop_.MessageBox(Messages::kDivisionByZero);
+    return Evaluation::kDivisionFailed;
   } catch (const Functions::EngineFailure& failure) {
     // The user mends the operand and presses again, so nothing of this command may stay.
     Text3.SetText(operandBefore);
     Ans.SetText(lineBefore);
     desktop_.MessageBox(Messages::ForFailure(failure));
-    return false;
+    return Evaluation::kRefused;
   }
-  return true;
+  return Evaluation::kEvaluated;
 }
 
 void Cool::RunOperator(char sign) {
@@ -52,8 +54,13 @@ void Cool::RunOperator(char sign) {
     desktop_.MessageBox(Messages::kChooseBase);
     return;
   }
-  if (!Evaluate(sign)) return;
+  const Evaluation evaluation = Evaluate(sign);
+  if (evaluation == Evaluation::kRefused) return;
   T.SetCaption(std::string(1, sign));
+  // A failed division has told its message, and the running result is as it was.
+  if (evaluation == Evaluation::kEvaluated) {
+    desktop_.Announce(Announcements::Results(window_, {&Text4}));
+  }
 }
 
 void Cool::Command4_Click() { RunOperator('+'); }
@@ -74,7 +81,8 @@ void Cool::Command1_Click() {
     desktop_.MessageBox(Messages::kChooseBaseWarning);
     return;
   }
-  if (!Evaluate('=')) return;
+  const Evaluation evaluation = Evaluate('=');
+  if (evaluation == Evaluation::kRefused) return;
   T.SetCaption("");
   Text3.SetText("");
   Ans.SetText(Ans.Text() + Text4.Text() + "[" +
@@ -85,4 +93,7 @@ void Cool::Command1_Click() {
   DisableKeypad();
   Combo3.SetEnabled(false);
   Combo4.SetEnabled(false);
+  if (evaluation == Evaluation::kEvaluated) {
+    desktop_.Announce(Announcements::Results(window_, {&Text4, &Ans}));
+  }
 }

@@ -74,11 +74,13 @@ class Cool {
   void EnableKeypadFor(int base);
   // An operator button: records the operand, evaluates the pending operator, becomes pending.
   void RunOperator(char sign);
+  // How an evaluation ended; only an evaluated one has a new running result to announce.
+  enum class Evaluation { kRefused, kDivisionFailed, kEvaluated };
   // Counts an empty input box as 0, records it with the command's sign in the equation line and
   // evaluates. A failed division is told and the command goes on; on any other engine failure
   // puts the input box and the line back as they were before the command, tells the user and
-  // returns false.
-  bool Evaluate(char sign);
+  // refuses the command.
+  Evaluation Evaluate(char sign);
 
   Toolkit::Desktop& desktop_;
   Toolkit::Modes& modes_;

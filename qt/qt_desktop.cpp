@@ -24,6 +24,19 @@ void QtDesktop::ClipboardSetText(const std::string& text) {
 
 std::string QtDesktop::ClipboardGetText() { return ToUtf8(QGuiApplication::clipboard()->text()); }
 
+void QtDesktop::Announce(const std::string& text) {
+  constexpr std::size_t kKept = 8;
+  if (announcements_.size() == kKept) announcements_.pop_front();
+  announcements_.push_back(
+      std::make_unique<Announcement>(FromUtf8(text), QApplication::activeWindow()));
+  QAccessibleEvent shown(announcements_.back()->Accessible(), QAccessible::ObjectShow);
+  Raise(shown);
+}
+
+void QtDesktop::Raise(QAccessibleEvent& event) {
+  if (QAccessible::isActive()) QAccessible::updateAccessibility(&event);
+}
+
 void QtDesktop::EndProgram() {
   ended_ = true;
   for (QWidget* window : QApplication::topLevelWidgets()) window->close();

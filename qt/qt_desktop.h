@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The desktop of the Qt program: modal message boxes, the system clipboard, and ending the
-// program, which closes every window at once and leaves the event loop.
+// The desktop of the Qt program: modal message boxes, the system clipboard, announcements for
+// screen readers, and ending the program, which closes every window at once and leaves the event
+// loop.
 
+#include <QAccessible>
+#include <deque>
+#include <memory>
 #include <string>
 
+#include "qt/announcement.h"
 #include "toolkit/desktop.h"
 
 namespace QtToolkit {
@@ -15,14 +20,20 @@ class QtDesktop : public Toolkit::Desktop {
   void ClipboardClear() override;
   void ClipboardSetText(const std::string& text) override;
   std::string ClipboardGetText() override;
+  // A notification in the active window.
+  void Announce(const std::string& text) override;
   void EndProgram() override;
   bool Ended() const override { return ended_; }
 
  protected:
   void ShowMessageBox(const Toolkit::Message& message) override;
+  // Hands the event of an announcement to assistive technologies, when one listens.
+  virtual void Raise(QAccessibleEvent& event);
 
  private:
   bool ended_ = false;
+  // A screen reader reads an announcement some time after its event, so the latest few stay.
+  std::deque<std::unique_ptr<Announcement>> announcements_;
 };
 
 }  // namespace QtToolkit

@@ -5,6 +5,7 @@
 
 #include "engine/failures.h"
 #include "engine/radix.h"
+#include "input/announcements.h"
 #include "input/base_lists.h"
 #include "input/failure_message.h"
 #include "input/messages.h"
@@ -70,6 +71,7 @@ void Compute(Toolkit::Desktop& desktop, Radixel& window, const char* sign, Write
   }
   window.Text4.SetText(std::move(text));
   window.Label8.SetCaption(sign);
+  desktop.Announce(Announcements::Results(window.Window(), {&window.Text4}));
 }
 
 }  // namespace
@@ -102,4 +104,5 @@ void Radixel::Command5_Click() {
   }
   Text4.SetText(*text);
   Label8.SetCaption("/");
+  desktop_.Announce(Announcements::Results(window_, {&Text4}));
 }

@@ -3,6 +3,7 @@
 
 #include "engine/failures.h"
 #include "engine/radix.h"
+#include "input/announcements.h"
 #include "input/base_lists.h"
 #include "input/failure_message.h"
 #include "input/messages.h"
@@ -25,4 +26,5 @@ void Radixel::Command1_Click() {
     return;
   }
   Text2.SetText(std::move(converted));
+  desktop_.Announce(Announcements::Results(window_, {&Text2}));
 }

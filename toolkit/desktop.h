@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What a window reaches beyond its own controls: modal message boxes, the system clipboard
-// and ending the program.
+// What a window reaches beyond its own controls: modal message boxes, the system clipboard,
+// announcements for screen readers and ending the program.
 
 #include <functional>
 #include <string>
@@ -44,6 +44,9 @@ class Desktop {
   virtual void ClipboardSetText(const std::string& text) = 0;
   // Empty when the clipboard holds no text.
   virtual std::string ClipboardGetText() = 0;
+  // Tells assistive technologies, where the user is and without moving the focus, what a command
+  // has just written; nothing is shown on the screen.
+  virtual void Announce(const std::string& text) = 0;
   // Closes every window at once; no further event runs.
   virtual void EndProgram() = 0;
   virtual bool Ended() const = 0;

@@ -25,12 +25,14 @@ import scenarios_extended  # noqa: E402
 import scenarios_routes  # noqa: E402
 import scenarios_shell  # noqa: E402
 import scenarios_simple  # noqa: E402
+import scenarios_speech  # noqa: E402
 import screen_reader  # noqa: E402
 from desktop_session import DesktopSession  # noqa: E402
 from keyboard_mouse import KeyboardMouse  # noqa: E402
 
 SCENARIOS = (scenarios_simple.SCENARIOS + scenarios_extended.SCENARIOS + scenarios_shell.SCENARIOS
-             + scenarios_desktop.SCENARIOS + scenarios_routes.SCENARIOS)
+             + scenarios_desktop.SCENARIOS + scenarios_routes.SCENARIOS
+             + scenarios_speech.SCENARIOS)
 
 
 def _story(scenario):

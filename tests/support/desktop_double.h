@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The in-memory toolkit that the logic tests run on: it records every message box, holds a
-// clipboard, and types keys into a box the way a real text box lets an unlocked key act.
+// The in-memory toolkit that the logic tests run on: it records every message box and every
+// announcement, holds a clipboard, and types keys into a box the way a real text box lets an
+// unlocked key act.
 
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@ class DesktopDouble : public Toolkit::Desktop {
   void ClipboardClear() override { clipboard_.clear(); }
   void ClipboardSetText(const std::string& text) override { clipboard_ = text; }
   std::string ClipboardGetText() override { return clipboard_; }
+  void Announce(const std::string& text) override { announced_.push_back(text); }
   void EndProgram() override { ended_ = true; }
   bool Ended() const override { return ended_; }
 
@@ -26,6 +28,8 @@ class DesktopDouble : public Toolkit::Desktop {
   const std::vector<ShownMessage>& Messages() const { return messages_; }
   // The messages shown so far, forgotten afterwards.
   std::vector<ShownMessage> TakeMessages();
+  // What was announced to screen readers so far, in order.
+  const std::vector<std::string>& Announced() const { return announced_; }
 
   // A user action, passed on the way every toolkit passes it; returns whether it ran.
   bool Deliver(const std::function<void()>& action) const { return PassUserAction(action); }
@@ -41,6 +45,7 @@ class DesktopDouble : public Toolkit::Desktop {
 
  private:
   std::vector<ShownMessage> messages_;
+  std::vector<std::string> announced_;
   std::function<void()> whileOpen_;
   int deliveredWhileOpen_ = 0;
   int ranWhileOpen_ = 0;

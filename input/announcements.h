@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What a screen reader hears when a command has written a result: the name the result box is
+// known by and its new text, "Текущий результат: 1100". A text too long to listen to is told by
+// its length and its first and last characters instead.
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+namespace Announcements {
+
+// Longer texts are told by their length and their ends.
+inline constexpr std::size_t kLongestSpoken = 200;
+// How many characters of each end of a long text are told.
+inline constexpr std::size_t kEndCharacters = 10;
+
+// The boxes of window, in order, each by its name and its text.
+std::string Results(const Toolkit::Form& window,
+                    std::initializer_list<const Toolkit::TextBox*> boxes);
+
+// A text as it is told: whole, or beyond kLongestSpoken characters
+// "1030 символов, начало 1010101010, конец 0000000000".
+std::string Told(std::string_view text);
+
+}  // namespace Announcements

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader hears from the simple window: each command that writes a result
+// announces the result box by its name with the new result; a refused command only its message.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/simple/radixel_fixture.h"
+
+namespace {
+
+using Heard = std::vector<std::string>;
+
+class Announced : public RadixelFixture, public ::testing::Test {};
+
+TEST_F(Announced, TheConversionTellsItsResult) {
+  Choose(window.Combo1, 10);
+  Type(window.Text1, "5");
+  Choose(window.Combo2, 2);
+  window.Command1.UserClick();
+  Choose(window.Combo2, 16);
+  window.Command1.UserClick();
+  EXPECT_EQ(desktop.Announced(), (Heard{"Полученный в результате перевода результат: 101",
+                                        "Полученный в результате перевода результат: 5"}));
+}
+
+TEST_F(Announced, EachArithmeticCommandTellsItsResult) {
+  struct Row {
+    const char* name;
+    Toolkit::Button& command;
+    const char* result;
+  };
+  // 30 and 15, the results written in base 2.
+  Operands("1E", 16, "17", 8, 2);
+  const Row rows[] = {
+      {"sum", window.Command4, "101101"},
+      {"difference", window.Command2, "1111"},
+      {"product", window.Command6, "111000010"},
+      {"quotient", window.Command5, "10"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::size_t before = desktop.Announced().size();
+    row.command.UserClick();
+    ASSERT_EQ(desktop.Announced().size(), before + 1);
+    EXPECT_EQ(desktop.Announced().back(),
+              std::string("Результат в заданной системе счисления: ") + row.result);
+  }
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(Announced, ARefusedCommandTellsOnlyItsMessage) {
+  struct Row {
+    const char* name;
+    void (*prepare)(Radixel&);
+    Toolkit::Button Radixel::*command;
+  };
+  const Row rows[] = {
+      {"conversion without a base", [](Radixel&) {}, &Radixel::Command1},
+      {"sum without a base", [](Radixel&) {}, &Radixel::Command4},
+      {"conversion of an empty number",
+       [](Radixel& w) {
+         Choose(w.Combo1, 10);
+         Choose(w.Combo2, 2);
+         w.Text1.SetText("");
+       },
+       &Radixel::Command1},
+      {"division by zero",
+       [](Radixel& w) {
+         Choose(w.Combo3, 10);
+         Choose(w.Combo4, 10);
+         Choose(w.Combo5, 10);
+         Type(w.Text3, "5");
+       },
+       &Radixel::Command5},
+      {"product beyond the writable range",
+       [](Radixel& w) {
+         Choose(w.Combo3, 10);
+         Choose(w.Combo4, 10);
+         Choose(w.Combo5, 10);
+         Type(w.Text3, "65536");
+         Type(w.Text5, "65536");
+       },
+       &Radixel::Command6},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DesktopDouble desktop;
+    ModesDouble modes;
+    Radixel fresh(desktop, modes);
+    fresh.Window().Show();
+    row.prepare(fresh);
+    (fresh.*row.command).UserClick();
+    EXPECT_EQ(desktop.Messages().size(), 1u);
+    EXPECT_TRUE(desktop.Announced().empty());
+  }
+}
+
+}  // namespace
