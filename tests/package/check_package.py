@@ -15,6 +15,7 @@ import re
 import shutil
 import subprocess
 import sys
+from xml.etree import ElementTree
 
 APP_ID = "org.radixel.Radixel"
 # Every file of the package a maintainer and a desktop look for.
@@ -97,6 +98,7 @@ def check_installed_files(checks, deb, root, version, date):
     checks.expect(valid.returncode == 0,
                   "appstreamcli validate --pedantic passes on the installed metainfo "
                   + valid.stdout)
+    check_languages(checks, os.path.join(share, "applications", APP_ID + ".desktop"), metainfo)
     with open(metainfo, encoding="utf-8") as xml:
         releases = re.findall(r'<release version="([^"]+)" date="([^"]+)"', xml.read())
     checks.expect(releases[:1] == [(version, date)],
@@ -141,6 +143,31 @@ def start_files_lack_cet():
         if "x86 feature: IBT, SHSTK" in notes:
             return False
     return True
+
+
+def _english_and_russian(default, russian):
+    cyrillic = re.compile("[а-яА-ЯёЁ]")
+    return (default is not None and russian is not None and default.isascii()
+            and cyrillic.search(russian) is not None)
+
+
+def check_languages(checks, desktop_entry, metainfo):
+    """English names and summaries by default, each with its Russian translation."""
+    with open(desktop_entry, encoding="utf-8") as entry:
+        keys = dict(line.rstrip("\n").split("=", 1) for line in entry if "=" in line)
+    for key in ("Name", "GenericName", "Comment", "Keywords"):
+        checks.expect(_english_and_russian(keys.get(key), keys.get(key + "[ru]")),
+                      "the menu entry's %s is English with a Russian translation: %r, %r"
+                      % (key, keys.get(key), keys.get(key + "[ru]")))
+    root = ElementTree.parse(metainfo).getroot()
+    russian = "{http://www.w3.org/XML/1998/namespace}lang"
+    for tag in ("name", "summary", "description/p", "developer/name", "keywords/keyword"):
+        texts = [(element.get(russian), element.text) for element in root.findall(tag)]
+        default = [text for lang, text in texts if lang is None]
+        translated = [text for lang, text in texts if lang == "ru"]
+        checks.expect(default and len(default) == len(translated)
+                      and all(_english_and_russian(*pair) for pair in zip(default, translated)),
+                      "the metainfo's %s is English with a Russian translation: %r" % (tag, texts))
 
 
 def check_hardening(checks, program, build_log):
