@@ -22,11 +22,12 @@ class Weston:
         self.session = session
         self.socket = "wayland-radixel"
         # The kiosk shell gives the keyboard to the window it shows, as a desktop's shell gives it
-        # to the window the user starts, and needs no panel or client of its own.
+        # to the window the user starts, and needs no panel or client of its own; the software
+        # renderer needs no graphics driver.
         self.process = session.processes.start(
             "weston", ["weston", "--backend=x11-backend.so", "--shell=kiosk-shell.so",
-                       "--socket=" + self.socket, "--width=%d" % WIDTH, "--height=%d" % HEIGHT,
-                       "--idle-time=0", "--no-config"], session.env)
+                       "--use-pixman", "--socket=" + self.socket, "--width=%d" % WIDTH,
+                       "--height=%d" % HEIGHT, "--idle-time=0", "--no-config"], session.env)
         wait_for(self._listening, calculator.PATIENCE * 2, "weston's Wayland socket")
         self.output = wait_for(self._output_window, calculator.PATIENCE, "weston's X window")
 
