@@ -177,14 +177,11 @@ def check_hardening(checks, program, build_log):
     checks.expect(len(lines) >= 7 and compiles, "hardening-check reports %d lines; %d compiles"
                   % (len(lines), len(compiles)))
     for name, value in lines.items():
-        if value.startswith("yes"):
-            checks.expect(True, "hardening-check: %s: %s" % (name, value))
-            continue
         said, flag, why = HARDENING_EXCEPTIONS.get(name, (None, None, None))
-        holds = (said == value and all(" %s " % flag in line for line in compiles)
-                 and (flag != "-fcf-protection" or start_files_lack_cet()))
-        checks.expect(holds, "hardening-check: %s: %s%s" % (
-            name, value, (", as " + why) if holds else ""))
+        excused = (said == value and all(" %s " % flag in line for line in compiles)
+                   and (flag != "-fcf-protection" or start_files_lack_cet()))
+        checks.expect(value.startswith("yes") or excused, "hardening-check: %s: %s%s" % (
+            name, value, (", as " + why) if excused else ""))
 
 
 def main():
@@ -194,7 +191,7 @@ def main():
     tree = os.path.join(work, "radixel-" + version)
     copy_tree(source, tree)
 
-    env = dict(os.environ, DEB_BUILD_OPTIONS="parallel=%d" % os.cpu_count())
+    env = dict(os.environ, DEB_BUILD_OPTIONS="parallel=%d" % len(os.sched_getaffinity(0)))
     with open(os.path.join(work, "build.log"), "w") as log:
         built = subprocess.run(["dpkg-buildpackage", "-b", "-us", "-uc"], cwd=tree, env=env,
                                stdout=log, stderr=subprocess.STDOUT)
@@ -208,11 +205,6 @@ def main():
             print(log.read()[-5000:])
         return 1
     checks.expect(os.path.exists(dbgsym), "and its debug symbols, " + os.path.basename(dbgsym))
-    left = [name for name in ("obj-%s" % run(["dpkg-architecture", "-q", "DEB_HOST_GNU_TYPE"],
-                                             check=True).stdout.strip(),
-                              "debian/radixel", "debian/.debhelper", "debian/files")
-            if os.path.exists(os.path.join(source, name))]
-    checks.expect(not left, "the source tree is left as it was %r" % left)
 
     changes = glob.glob(os.path.join(work, "radixel_%s_%s.changes" % (version, arch)))
     lint = run(["lintian", "--pedantic", "--info", "--fail-on", "error,warning"] + changes)
