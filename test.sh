@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the test preset (warnings as errors, the address, leak and
 # undefined-behaviour sanitizers) and runs every test with CTest: unit and widget tests, the
-# fuzzers for a bounded time (built by the fuzz preset) and the end-to-end suite.
+# fuzzers for a bounded time (built by the fuzz preset), the end-to-end suite and the Debian
+# package, built from a copy of the tree and checked as Debian checks it.
 set -uo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libgtest-dev libgmock-dev \
   libbenchmark-dev locales xvfb xauth dbus at-spi2-core python3-pyatspi python3-xlib xclip orca \
-  x11-utils x11-xkb-utils desktop-file-utils appstream clang-format || exit 1
+  x11-utils x11-xkb-utils desktop-file-utils appstream clang-format man-db weston wl-clipboard git \
+  debhelper dpkg-dev lintian devscripts || exit 1
 
 # The engine is tested under a Russian locale too, whose decimal separator is the comma.
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then

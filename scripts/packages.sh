@@ -17,5 +17,19 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The packages that building the program needs.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libqt6svg6)
+# The packages that a field of debian/control names, without versions, alternatives, build
+# profiles or substitutions: debian_control_field Build-Depends
+debian_control_field() {
+  awk -v field="$1:" '
+    $1 == field { named = 1; sub(/^[^:]*:/, ""); print; next }
+    /^[^ \t]/ { named = 0 }
+    named { print }' "$(dirname "${BASH_SOURCE[0]}")/../debian/control" |
+    tr ',' '\n' | sed 's/[(<[|].*//; s/\${[^}]*}//g' | awk 'NF { print $1 }'
+}
+
+# The packages that building and running the program need, as debian/control names them; a
+# build without debhelper needs the compiler and make of its own.
+mapfile -t BUILD_PACKAGES < <(debian_control_field Build-Depends | grep -v '^debhelper-compat$'
+                              debian_control_field Depends
+                              debian_control_field Recommends)
+BUILD_PACKAGES+=(g++ make)

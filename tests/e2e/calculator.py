@@ -46,10 +46,12 @@ def expect_kept(read, expected, what):
 class Program:
     """One run of the program on the session's desktop."""
 
-    def __init__(self, session, path, keyboard):
+    def __init__(self, session, path, keyboard, env=None):
+        """env: the program's environment, the session's X desktop unless given."""
         self.session = session
         self.keyboard = keyboard
-        self.process = session.processes.start("radixel", [path], session.program_env())
+        self.path = path
+        self.process = session.processes.start("radixel", [path], env or session.program_env())
         self.app = wait_for(lambda: self._registered(), PATIENCE * 3,
                             "the program on the accessibility bus")
 

@@ -26,13 +26,14 @@ import scenarios_routes  # noqa: E402
 import scenarios_shell  # noqa: E402
 import scenarios_simple  # noqa: E402
 import scenarios_speech  # noqa: E402
+import scenarios_wayland  # noqa: E402
 import screen_reader  # noqa: E402
 from desktop_session import DesktopSession  # noqa: E402
 from keyboard_mouse import KeyboardMouse  # noqa: E402
 
 SCENARIOS = (scenarios_simple.SCENARIOS + scenarios_extended.SCENARIOS + scenarios_shell.SCENARIOS
              + scenarios_desktop.SCENARIOS + scenarios_routes.SCENARIOS
-             + scenarios_speech.SCENARIOS)
+             + scenarios_speech.SCENARIOS + scenarios_wayland.SCENARIOS)
 
 
 def _story(scenario):
@@ -60,7 +61,7 @@ def run_scenario(session, keyboard, program_path, scenario):
         for process in session.processes.running():
             if process not in desktop:
                 session.processes.stop(process)
-        for name in ("radixel", "xclip"):
+        for name in ("radixel", "xclip", "weston", "wl-copy"):
             session.processes.forget_log(name)
 
 
