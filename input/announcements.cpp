@@ -21,12 +21,12 @@ std::string Characters(std::size_t count) {
   return std::to_string(count) + " " + noun;
 }
 
-// The name a screen reader knows a box by: its row's own accessible name, else its tooltip,
-// without a closing colon, which the announcement writes itself.
+// The name a screen reader knows a box by, without a closing colon, which the announcement writes
+// itself.
 std::string_view NameOf(const Toolkit::Form& window, const Toolkit::TextBox& box) {
   for (const Toolkit::ControlRow& row : window.Controls()) {
     if (row.control != &box) continue;
-    std::string_view name = row.accessibleName.empty() ? row.tooltip : row.accessibleName;
+    std::string_view name = Toolkit::ScreenReaderName(row);
     if (name.ends_with(':')) name.remove_suffix(1);
     return name;
   }

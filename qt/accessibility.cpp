@@ -174,11 +174,8 @@ void LetScreenReadersEditAsPastes() { QAccessible::installFactory(&LineEditFacto
 
 void NameForScreenReaders(QWidget& widget, const Toolkit::ControlRow& row) {
   // Qt would name a control without a caption after the title of its frame.
-  if (!row.accessibleName.empty()) {
-    widget.setAccessibleName(FromUtf8(row.accessibleName));
-  } else if (row.kind == Toolkit::ControlKind::TextBox ||
-             row.kind == Toolkit::ControlKind::ComboBox) {
-    widget.setAccessibleName(FromUtf8(row.tooltip));
+  if (const std::string_view name = Toolkit::ScreenReaderName(row); !name.empty()) {
+    widget.setAccessibleName(FromUtf8(name));
   }
   // Set apart from the tooltip, which a result box extends with its value.
   if (!row.tooltip.empty()) widget.setAccessibleDescription(FromUtf8(row.tooltip));

@@ -30,6 +30,12 @@ void ApplyInitialState(const ControlRow& entry) {
 
 }  // namespace
 
+std::string_view ScreenReaderName(const ControlRow& row) {
+  if (!row.accessibleName.empty()) return row.accessibleName;
+  if (row.kind == ControlKind::TextBox || row.kind == ControlKind::ComboBox) return row.tooltip;
+  return {};
+}
+
 Form::Form(std::string name, std::string caption, int clientWidth, int clientHeight)
     : name_(std::move(name)),
       caption_(std::move(caption)),

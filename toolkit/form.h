@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/controls.h"
@@ -49,6 +50,10 @@ struct ControlRow {
   // the control apart; a label then shows its caption as its value.
   std::string accessibleName = {};
 };
+
+// The name a screen reader knows the control by: the row's own accessible name, else a box or a
+// list by its tooltip; empty where the toolkit names the control by its caption.
+std::string_view ScreenReaderName(const ControlRow& row);
 
 // One menu entry; a top-level entry has an empty parent.
 struct MenuRow {
