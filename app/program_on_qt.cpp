@@ -5,13 +5,15 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
+#include <QWindow>
 
 #include "qt/translations.h"
 
 namespace {
 
 // The icon built into the program, from its PNGs: neither an icon engine nor an SVG renderer is
-// loaded before the first window shows.
+// loaded.
 QIcon WindowIcon() {
   QIcon icon;
   QDirIterator pngs(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
@@ -26,8 +28,23 @@ QtApplicationSetUp::QtApplicationSetUp() {
   QApplication::setQuitOnLastWindowClosed(false);
   // A desktop shell ties the windows to the menu entry by its name.
   QGuiApplication::setDesktopFileName(QStringLiteral(RADIXEL_APP_ID));
-  QApplication::setWindowIcon(WindowIcon());
   QtToolkit::InstallRussianTranslations(russian_);
+}
+
+QtApplicationSetUp::IconAfterFirstDrawing::IconAfterFirstDrawing() {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool QtApplicationSetUp::IconAfterFirstDrawing::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose) {
+    const auto* window = qobject_cast<const QWindow*>(watched);
+    if (window != nullptr && window->isExposed()) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      // Runs once the window has drawn itself for this expose.
+      QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(WindowIcon()); });
+    }
+  }
+  return false;
 }
 
 ProgramOnQt::ProgramOnQt(Toolkit::Desktop& desktop)

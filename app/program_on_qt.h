@@ -5,6 +5,8 @@
 // widgets and the benchmarks alike: the running Qt application set up for the calculator, and
 // both windows on Qt widgets over a desktop, the simple one shown.
 
+#include <QEvent>
+#include <QObject>
 #include <QTranslator>
 
 #include "app/application.h"
@@ -19,7 +21,18 @@ class QtApplicationSetUp {
   QtApplicationSetUp();
 
  private:
+  // Gives the windows the icon once the first of them is on the screen and drawn, so that
+  // reading the PNGs delays neither; a window made later has it from the start.
+  class IconAfterFirstDrawing : public QObject {
+   public:
+    IconAfterFirstDrawing();
+
+   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+  };
+
   QTranslator russian_;
+  IconAfterFirstDrawing icon_;
 };
 
 class ProgramOnQt : private QtApplicationSetUp {

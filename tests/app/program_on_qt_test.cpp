@@ -20,9 +20,12 @@ bool Loaded(const QByteArray& part) {
   return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(part);
 }
 
+// The icon comes once the first window is drawn.
 void ExpectTheIcon(const QtToolkit::QtForm& form) {
+  QVERIFY(QTest::qWaitForWindowExposed(form.Window()));
+  QTRY_VERIFY2(!form.Window()->windowIcon().availableSizes().isEmpty(),
+               qPrintable(form.Window()->objectName()));
   const QIcon icon = form.Window()->windowIcon();
-  QVERIFY2(!icon.availableSizes().isEmpty(), qPrintable(form.Window()->objectName()));
   for (const QSize& size : icon.availableSizes()) {
     QCOMPARE(icon.pixmap(size).size(), size);
   }
@@ -43,7 +46,6 @@ void ProgramOnQtTest::bothWindowsCarryTheIconWithoutAnSvgRenderer() {
   ExpectTheIcon(program.simple);
   program.application.SwitchToExtended();
   ExpectTheIcon(program.extended);
-  QVERIFY(QTest::qWaitForWindowExposed(program.extended.Window()));
   QVERIFY2(!Loaded("libqsvgicon"), "the SVG icon engine is loaded");
 }
 
