@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders both windows on the offscreen platform into PNG files: the simple window as it opens
-// and with results, the extended one as it opens, and with base 10 chosen for input.
+// Renders both windows on the offscreen platform into PNG files: the simple window with results,
+// and the extended one with base 10 chosen for input.
 
 #include <QApplication>
 #include <QDir>
-#include <QTranslator>
 #include <cstdio>
 
-#include "app/application.h"
+#include "app/program_on_qt.h"
 #include "qt/qt_desktop.h"
-#include "qt/qt_form.h"
-#include "qt/translations.h"
 #include "simple/radixel.h"
 
 namespace {
@@ -45,22 +42,15 @@ int main(int argc, char* argv[]) {
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qt(argc, argv);
-  QTranslator russian;
-  QtToolkit::InstallRussianTranslations(russian);
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!folder.mkpath(QStringLiteral("."))) return 1;
 
   QtToolkit::QtDesktop desktop;
-  Application application(desktop);
-  QtToolkit::QtForm simple(application.Simple().Window(), desktop);
-  QtToolkit::QtForm extended(application.Extended().Window(), desktop);
-  application.Start();
-  bool saved = Save(simple, folder, "radixel.png");
-  ShowResults(application.Simple());
-  saved = Save(simple, folder, "radixel-results.png") && saved;
-  application.SwitchToExtended();
-  saved = Save(extended, folder, "cool.png") && saved;
-  application.Extended().Combo3.UserChoose(8);  // base 10
-  saved = Save(extended, folder, "cool-keypad.png") && saved;
+  ProgramOnQt program(desktop);
+  ShowResults(program.application.Simple());
+  bool saved = Save(program.simple, folder, "radixel-results.png");
+  program.application.SwitchToExtended();
+  program.application.Extended().Combo3.UserChoose(8);  // base 10
+  saved = Save(program.extended, folder, "cool-keypad.png") && saved;
   return saved ? 0 : 1;
 }

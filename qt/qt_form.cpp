@@ -58,11 +58,13 @@ void QtForm::Build() {
   window_->setObjectName(FromUtf8(form_.Name()));
   window_->setWindowTitle(FromUtf8(form_.Caption()));
   window_->setFont(DefaultFont(form_.Controls()));
-  auto client = std::make_unique<QWidget>();
+  // The controls are made in the window's client area, so that each of them takes the window's
+  // font at once instead of again when the area moves into the window.
+  auto* client = new QWidget;
+  window_->setCentralWidget(client);
   client->setFixedSize(Pixels(form_.ClientWidth()), Pixels(form_.ClientHeight()));
-  PlaceControls(client.get());
-  OrderTabs(client.get());
-  window_->setCentralWidget(client.release());
+  PlaceControls(client);
+  OrderTabs(client);
   menus_ = BuildMenus(form_.Menus(), window_->menuBar(), desktop_);
   window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
   window_->adjustSize();

@@ -6,9 +6,10 @@ Builds both with the release preset (or takes the given executables), then, over
 runs on a private Xvfb display with its own session bus (the end-to-end suite's desktop, without
 the accessibility bus), measures the time from process start to the first map of the process's
 top-level window, read from the X server's map events, and the peak resident memory of the
-process. Prints the medians and the ratios calculator / bare window.
+process. Prints the medians and the ratios calculator / bare window. Other builds of the
+calculator, such as one of an older version, can be measured in the same runs (--compare).
 
-    /usr/bin/python3 bench/startup/measure.py [--runs 20] [--program P --bare B]
+    /usr/bin/python3 bench/startup/measure.py [--runs 21] [--program P --bare B] [--compare C]
 """
 
 import argparse
@@ -28,7 +29,10 @@ sys.dont_write_bytecode = True  # keeps the source tree clean
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 from desktop_session import DesktopSession  # noqa: E402
 
-TARGET = 1.2
+# The calculator's first map and peak memory may cost this much more than the bare window's.
+TARGET = 1.05
+# Fewer runs give a median that one slow start can move.
+FEWEST_RUNS = 21
 # How long a program runs after its window is mapped, so that its peak memory includes the
 # work of its first paint.
 AFTER_MAP = 0.5
@@ -105,18 +109,42 @@ def _stop_when_told(signum, _frame):
     raise SystemExit(128 + signum)
 
 
+def quartiles(values):
+    """The median with the lower and upper quartiles."""
+    low, middle, high = statistics.quantiles(values, n=4)
+    return middle, low, high
+
+
+def report(name, runs, bare_ms, bare_mib):
+    """Prints one subject's medians and their ratios to the bare window's; returns the ratios."""
+    ms, ms_low, ms_high = quartiles([run[0] for run in runs])
+    mib = statistics.median(run[1] for run in runs)
+    ratios = (ms / bare_ms, mib / bare_mib)
+    print("%s\n  first map %6.1f ms (quartiles %.1f to %.1f)  ratio %.2f\n"
+          "  peak memory %5.1f MiB  ratio %.2f" % (name, ms, ms_low, ms_high, ratios[0], mib,
+                                                 ratios[1]))
+    return ratios
+
+
 def main():
     signal.signal(signal.SIGTERM, _stop_when_told)
     signal.signal(signal.SIGHUP, _stop_when_told)
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--runs", type=int, default=20, help="measured starts of each program")
+    parser.add_argument("--runs", type=int, default=FEWEST_RUNS,
+                        help="measured starts of each program, at least %d" % FEWEST_RUNS)
     parser.add_argument("--program", help="a built calculator to take instead of building one")
     parser.add_argument("--bare", help="a built bare window to take instead of building one")
+    parser.add_argument("--compare", action="append", default=[], metavar="C",
+                        help="another build of the calculator, measured in the same runs")
     args = parser.parse_args()
+    if args.runs < FEWEST_RUNS:
+        parser.error("the median needs at least %d runs" % FEWEST_RUNS)
     if bool(args.program) != bool(args.bare):
         parser.error("give both --program and --bare, or neither")
     program, bare = (args.program, args.bare) if args.program else build()
     subjects = {"bare window": os.path.abspath(bare), "calculator": os.path.abspath(program)}
+    for other in args.compare:
+        subjects["calculator at " + other] = os.path.abspath(other)
 
     with DesktopSession(accessibility=False) as desktop:
         env = dict(desktop.env, QT_QPA_PLATFORM="xcb")
@@ -132,18 +160,14 @@ def main():
         finally:
             watch.close()
 
-    medians = {name: (statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs))
-               for name, runs in results.items()}
-    bare_ms, bare_mib = medians["bare window"]
-    prog_ms, prog_mib = medians["calculator"]
-    ratios = (prog_ms / bare_ms, prog_mib / bare_mib)
+    bare_runs = results.pop("bare window")
+    bare_ms = statistics.median(run[0] for run in bare_runs)
+    bare_mib = statistics.median(run[1] for run in bare_runs)
     print("medians of %d interleaved starts each" % args.runs)
-    print("  start to first map:   bare window %6.1f ms   calculator %6.1f ms   ratio %.2f"
-          % (bare_ms, prog_ms, ratios[0]))
-    print("  peak resident memory: bare window %6.1f MiB  calculator %6.1f MiB  ratio %.2f"
-          % (bare_mib, prog_mib, ratios[1]))
-    met = all(ratio <= TARGET for ratio in ratios)
-    print("target: within %.1fx of the bare window on both: %s"
+    print("bare window\n  first map %6.1f ms\n  peak memory %5.1f MiB" % (bare_ms, bare_mib))
+    ratios = {name: report(name, runs, bare_ms, bare_mib) for name, runs in results.items()}
+    met = all(ratio <= TARGET for ratio in ratios["calculator"])
+    print("target: the calculator within %.2fx of the bare window on both: %s"
           % (TARGET, "met" if met else "missed"))
     return 0
 

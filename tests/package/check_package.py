@@ -28,6 +28,10 @@ EXPECTED_FILES = [
     "./usr/share/applications/%s.desktop" % APP_ID,
     "./usr/share/icons/hicolor/scalable/apps/%s.svg" % APP_ID,
     "./usr/share/metainfo/%s.metainfo.xml" % APP_ID,
+] + [
+    # The window icon's sizes, which a menu or a window manager takes without an SVG renderer.
+    "./usr/share/icons/hicolor/%dx%d/apps/%s.png" % (size, size, APP_ID)
+    for size in (16, 22, 24, 32, 48, 64, 128, 256)
 ]
 
 

@@ -30,11 +30,13 @@ namespace {
 
 namespace Key = Toolkit::Key;
 
-// The action of a text box's own context menu, as the user would pick it.
+// The action of a text box's own context menu, as the user would pick it, in the language of
+// Qt's texts that the program installed.
 void PasteFromContextMenu(QLineEdit* edit) {
   const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
   for (QAction* action : menu->actions()) {
-    if (action->text().startsWith(QLatin1String("&Paste")) && action->isEnabled()) {
+    if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")) &&
+        action->isEnabled()) {
       action->trigger();
     }
   }

@@ -16,7 +16,8 @@
 
 namespace {
 
-// Pastes through the box's own context menu, as the mouse's right button does.
+// Pastes through the box's own context menu, as the mouse's right button does; the menu
+// speaks the language of Qt's texts that the program installed.
 void PasteFromTheMenu(QLineEdit* edit) {
   QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(edit, &open);
@@ -27,7 +28,9 @@ void PasteFromTheMenu(QLineEdit* edit) {
   QVERIFY(menu != nullptr);
   QAction* paste = nullptr;
   for (QAction* action : menu->actions()) {
-    if (action->text().startsWith(QStringLiteral("&Paste"))) paste = action;
+    if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"))) {
+      paste = action;
+    }
   }
   QVERIFY(paste != nullptr && paste->isEnabled());
   paste->trigger();

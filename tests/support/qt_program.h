@@ -9,21 +9,22 @@
 #include <functional>
 #include <optional>
 
-#include "app/application.h"
+#include "app/program_on_qt.h"
 #include "qt/qt_desktop.h"
 #include "qt/qt_form.h"
 #include "tests/support/recording_desktop.h"
 
-// Both windows on Qt widgets and a Qt desktop, started as main starts them: the simple window
-// shows at once; the extended one is built at its first showing.
+// The desktop comes first, so that it outlives the program on it.
 template <class DesktopOnQt>
-struct ProgramOn {
-  ProgramOn() { application.Start(); }
-
+struct DesktopOf {
   DesktopOnQt desktop;
-  Application application{desktop};
-  QtToolkit::QtForm simple{application.Simple().Window(), desktop};
-  QtToolkit::QtForm extended{application.Extended().Window(), desktop};
+};
+
+// The program started as main starts it, on a desktop of its own: the simple window shows at
+// once; the extended one is built at its first showing.
+template <class DesktopOnQt>
+struct ProgramOn : DesktopOf<DesktopOnQt>, ProgramOnQt {
+  ProgramOn() : ProgramOnQt(this->desktop) {}
 };
 
 // With message boxes recorded instead of shown, for runs that nobody watches.
