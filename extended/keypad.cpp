@@ -46,13 +46,15 @@ void Cool::Combo3_Click() {
   EnableKeypadFor(BaseLists::BaseAt(Combo3.ListIndex()));
 }
 
-// The "0" key cleans before it appends, so a single zero can be entered.
+// The "0" key cleans before it appends, so a single zero can be entered. A digit that would make
+// the input box longer than it may be is refused without a word, as a refused key is.
 void Cool::Command18_Click() {
   Functions::NormalizeOperand(Text3);
-  Text3.SetText(Text3.Text() + "0");
+  if (!Functions::IsFull(Text3)) Text3.SetText(Text3.Text() + "0");
 }
 
 void Cool::DigitKey_Click(char digit) {
+  if (Functions::IsFull(Text3)) return;
   Text3.SetText(Text3.Text() + digit);
   Functions::NormalizeOperand(Text3);
 }

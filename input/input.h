@@ -33,13 +33,17 @@ void OperandBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCo
 void StripLeadingZeros(Toolkit::TextBox& box, KeyCode key);
 void StripLeadingZerosAfterSign(Toolkit::TextBox& box, KeyCode key);
 
-// Leading zeros out, a leading comma gets its zero; a leading "-" is left alone.
+// Leading zeros out, a leading comma gets its zero, unless the box is full; a leading "-" is left
+// alone.
 void NormalizeInput(Toolkit::TextBox& box);
 // The same behind a leading "-" of the extended window's input box.
 void NormalizeOperand(Toolkit::TextBox& operand);
 
 // Whether a number box may hold the text: at most Toolkit::kMostBoxCharacters characters.
 bool FitsNumberBox(std::string_view text);
+// Whether the box holds as many characters as a number box may: whatever would add one more, a
+// key, a keypad button or the clean-up's zero, is refused.
+bool IsFull(const Toolkit::TextBox& box);
 
 // Whether every character of the text has a digit value below the base.
 bool FitsBase(std::string_view text, int base);
