@@ -4,7 +4,8 @@
 // The extended window "Расширенный калькулятор": a keypad, an operation chain evaluated from
 // left to right, and an equation line that shows the base of every number.
 // An event travels: a keypad or operator button raises Click -> the Cool handler named after
-// it -> Functions::NormalizeOperand or Functions::Calculate, which works on these controls.
+// it -> Functions::NormalizeOperand, or Functions::Calculate, which reads these controls, and
+// Functions::WriteRunningResult.
 
 #include <string>
 
@@ -74,9 +75,9 @@ class Cool {
   // An operator button: records the operand, evaluates the pending operator, becomes pending.
   void RunOperator(char sign);
   // Counts an empty input box as 0, records it with the command's sign in the equation line and
-  // evaluates. A failed division is told and the command goes on; on any other engine failure
-  // puts the input box and the line back as they were before the command, tells the user and
-  // returns false.
+  // evaluates. A failed division is told and the command goes on. Any other engine failure, or a
+  // line that would grow past Toolkit::kMostLineCharacters with what the command appends, is
+  // told before anything changes, and returns false.
   bool Evaluate(char sign);
 
   Toolkit::Desktop& desktop_;

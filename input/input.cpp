@@ -189,6 +189,10 @@ bool IsFull(const Toolkit::TextBox& box) {
          Utf8::CharacterCount(text) >= Toolkit::kMostBoxCharacters;
 }
 
+bool FitsEquationLine(std::string_view text) {
+  return AtMostCharacters(text, Toolkit::kMostLineCharacters);
+}
+
 bool FitsBase(std::string_view text, int base) {
   // Only the ASCII digits and letters A-F and a-f have a value above 0, so the bytes of a longer
   // character, all 0x80 or more, never make a base unfit.

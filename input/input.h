@@ -44,6 +44,9 @@ bool FitsNumberBox(std::string_view text);
 // Whether the box holds as many characters as a number box may: whatever would add one more, a
 // key, a keypad button or the clean-up's zero, is refused.
 bool IsFull(const Toolkit::TextBox& box);
+// Whether the equation line may hold the text: at most Toolkit::kMostLineCharacters characters,
+// counted as a number box counts them.
+bool FitsEquationLine(std::string_view text);
 
 // Whether every character of the text has a digit value below the base.
 bool FitsBase(std::string_view text, int base);
