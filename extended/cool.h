@@ -46,6 +46,9 @@ class Cool {
   void Text3_KeyDown(Toolkit::KeyCode key, int shift);
   void mnuSimple_Click();
 
+  // The keypad's table: the digit key that appends the digit of this value (0..15).
+  Toolkit::Button& DigitKey(int value);
+
   // Controls, by their designer names.
   Toolkit::Button Command30;
   Toolkit::Frame Frame1;
@@ -66,8 +69,6 @@ class Cool {
 
  private:
   void WireEvents();
-  // The digit key that appends the digit of this value (0..15).
-  Toolkit::Button& DigitKey(int value);
   // Disables the sixteen digit keys, "," and "+/-", in the order of the digit values 1..9, 0, A..F.
   void DisableKeypad();
   // Enables the keypad for an accepted input base: the keys of digits below the base.
