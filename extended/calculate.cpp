@@ -30,27 +30,23 @@ std::string Divide(double left, double right, int base) {
   }
 }
 
-// The next running result, before any control is written.
-std::string NextRunningResult(Cool& cool, int inputBase, int resultBase) {
-  if (cool.Text4.Text().empty()) {
-    return FromDecimal(ToDecimal(cool.Text3.Text(), inputBase), resultBase);
-  }
-  // The running result is read back in the base it was written in, so that the result base may
-  // change between two evaluations.
-  const double operand = ToDecimal(cool.Text3.Text(), inputBase);
-  const double running = ToDecimal(cool.Text4.Text(), std::stoi(cool.SS.Caption()));
-  const std::string& pending = cool.T.Caption();
-  if (pending == "/") return Divide(running, operand, resultBase);
-  return FromDecimal(Apply(pending, running, operand), resultBase);
-}
-
 }  // namespace
 
-void Calculate(Cool& cool) {
+std::string Calculate(const Cool& cool, const std::string& operand) {
   const int inputBase = BaseLists::BaseAt(cool.Combo3.ListIndex());
   const int resultBase = BaseLists::BaseAt(cool.Combo4.ListIndex());
-  std::string running = NextRunningResult(cool, inputBase, resultBase);
-  cool.SS.SetCaption(std::to_string(resultBase));
+  if (cool.Text4.Text().empty()) return FromDecimal(ToDecimal(operand, inputBase), resultBase);
+  // The running result is read back in the base it was written in, so that the result base may
+  // change between two evaluations.
+  const double right = ToDecimal(operand, inputBase);
+  const double running = ToDecimal(cool.Text4.Text(), std::stoi(cool.SS.Caption()));
+  const std::string& pending = cool.T.Caption();
+  if (pending == "/") return Divide(running, right, resultBase);
+  return FromDecimal(Apply(pending, running, right), resultBase);
+}
+
+void WriteRunningResult(Cool& cool, std::string running) {
+  cool.SS.SetCaption(std::to_string(BaseLists::BaseAt(cool.Combo4.ListIndex())));
   cool.Text4.SetText(std::move(running));
   cool.Text3.SetText("0");
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 
 class Cool;
 
@@ -13,10 +14,14 @@ class DivisionFailure : public std::exception {
   const char* what() const noexcept override { return "failed division"; }
 };
 
-// Applies the pending operator of the extended window to its running result and its operand,
-// and writes the running result in the result base. The first operand of a chain becomes the
-// running result itself. A failed division throws DivisionFailure and any other failure its
-// EngineFailure, both before a control has changed.
-void Calculate(Cool& cool);
+// Applies the pending operator of the extended window to its running result and the operand,
+// and gives the next running result in the result base; the first operand of a chain becomes the
+// running result itself. It changes no control, so that a command can still be refused once it
+// knows what it would write. A failed division throws DivisionFailure, any other failure its
+// EngineFailure.
+std::string Calculate(const Cool& cool, const std::string& operand);
+
+// Writes the running result that Calculate gave: Text4, SS := the result base, Text3 := "0".
+void WriteRunningResult(Cool& cool, std::string running);
 
 }  // namespace Functions

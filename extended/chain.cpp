@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <optional>
 #include <string>
 
 #include "engine/failures.h"
@@ -7,6 +8,7 @@
 #include "input/announcements.h"
 #include "input/base_lists.h"
 #include "input/failure_message.h"
+#include "input/input.h"
 #include "input/messages.h"
 
 namespace {
@@ -21,6 +23,11 @@ std::string EquationLine(const std::string& line, const std::string& operand, in
   return line + piece + sign;
 }
 
+// What "=" appends after the evaluation: the running result and the base it is written in.
+std::string WrittenResult(const std::string& running, const std::string& base) {
+  return running + "[" + base + "]";
+}
+
 bool BothBasesChosen(const Cool& cool) {
   return cool.Combo3.ListIndex() >= 0 && cool.Combo4.ListIndex() >= 0;
 }
@@ -28,23 +35,40 @@ bool BothBasesChosen(const Cool& cool) {
 }  // namespace
 
 Cool::Evaluation Cool::Evaluate(char sign) {
-  const std::string operandBefore = Text3.Text();
-  const std::string lineBefore = Ans.Text();
-  if (operandBefore.empty()) Text3.SetText("0");
-  Ans.SetText(EquationLine(lineBefore, Text3.Text(), BaseLists::BaseAt(Combo3.ListIndex()), sign));
+  const std::string operand = Text3.Text().empty() ? "0" : Text3.Text();
+  // Everything is worked out before a control changes: the user mends the operand and presses
+  // again, so nothing of a refused command may stay.
+  std::optional<std::string> running;  // none when the division fails
   try {
-    Functions::Calculate(*this);
+    running = Functions::Calculate(*this, operand);
   } catch (const Functions::DivisionFailure&) {
+  } catch (const Functions::EngineFailure& failure) {
+    desktop_.MessageBox(Messages::ForFailure(failure));
+    return Evaluation::kRefused;
+  }
+  const std::string line =
+      EquationLine(Ans.Text(), operand, BaseLists::BaseAt(Combo3.ListIndex()), sign);
+  // "=" goes on to append the running result with the base it is written in, both of which a
+  // failed division leaves as they were; the line has to hold that too.
+  std::string written;
+  if (sign == '=') {
+    written = running
+                  ? WrittenResult(*running, std::to_string(BaseLists::BaseAt(Combo4.ListIndex())))
+                  : WrittenResult(Text4.Text(), SS.Caption());
+  }
+  if (!Functions::FitsEquationLine(line + written)) {
+    desktop_.MessageBox(Messages::kOutOfRange);
+    return Evaluation::kRefused;
+  }
+  if (Text3.Text().empty()) Text3.SetText("0");
+  Ans.SetText(line);
+  if (running) {
+    Functions::WriteRunningResult(*this, std::move(*running));
+  } else {
     // The division trap ends only the evaluation: the command carries on with the running result
     // as it was, and the line keeps what the command added.
     desktop_.MessageBox(Messages::kDivisionByZero);
     return Evaluation::kDivisionFailed;
-  } catch (const Functions::EngineFailure& failure) {
-    // The user mends the operand and presses again, so nothing of this command may stay.
-    Text3.SetText(operandBefore);
-    Ans.SetText(lineBefore);
-    desktop_.MessageBox(Messages::ForFailure(failure));
-    return Evaluation::kRefused;
   }
   return Evaluation::kEvaluated;
 }
@@ -85,8 +109,7 @@ void Cool::Command1_Click() {
   if (evaluation == Evaluation::kRefused) return;
   T.SetCaption("");
   Text3.SetText("");
-  Ans.SetText(Ans.Text() + Text4.Text() + "[" +
-              std::to_string(BaseLists::BaseAt(Combo4.ListIndex())) + "]");
+  Ans.SetText(Ans.Text() + WrittenResult(Text4.Text(), SS.Caption()));
   for (Toolkit::Button* key : {&Command2, &Command4, &Command5, &Command6}) {
     key->SetEnabled(false);
   }

@@ -4,7 +4,8 @@
 // The extended window "Расширенный калькулятор": a keypad, an operation chain evaluated from
 // left to right, and an equation line that shows the base of every number.
 // An event travels: a keypad or operator button raises Click -> the Cool handler named after
-// it -> Functions::NormalizeOperand or Functions::Calculate, which works on these controls.
+// it -> Functions::NormalizeOperand, or Functions::Calculate, which reads these controls, and
+// Functions::WriteRunningResult.
 
 #include <string>
 
@@ -46,6 +47,9 @@ class Cool {
   void Text3_Paste(const Toolkit::Paste& paste);
   void mnuSimple_Click();
 
+  // The keypad's table: the digit key that appends the digit of this value (0..15).
+  Toolkit::Button& DigitKey(int value);
+
   // Controls, by their designer names.
   Toolkit::Button Command30;
   Toolkit::Frame Frame1;
@@ -66,8 +70,6 @@ class Cool {
 
  private:
   void WireEvents();
-  // The digit key that appends the digit of this value (0..15).
-  Toolkit::Button& DigitKey(int value);
   // Disables the sixteen digit keys, "," and "+/-", in the order of the digit values 1..9, 0, A..F.
   void DisableKeypad();
   // Enables the keypad for an accepted input base: the keys of digits below the base.
@@ -77,9 +79,9 @@ class Cool {
   // How an evaluation ended; only an evaluated one has a new running result to announce.
   enum class Evaluation { kRefused, kDivisionFailed, kEvaluated };
   // Counts an empty input box as 0, records it with the command's sign in the equation line and
-  // evaluates. A failed division is told and the command goes on; on any other engine failure
-  // puts the input box and the line back as they were before the command, tells the user and
-  // refuses the command.
+  // evaluates. A failed division is told and the command goes on. Any other engine failure, or a
+  // line that would grow past Toolkit::kMostLineCharacters with what the command appends, is
+  // told before anything changes, and refuses the command.
   Evaluation Evaluate(char sign);
 
   Toolkit::Desktop& desktop_;

@@ -6,13 +6,21 @@
 
 // None of these commands cleans the input box or checks it against the input base.
 
+// A full input box takes no comma and no sign, without a word, as it takes no key that adds one;
+// the sign still goes away.
 void Cool::Command29_Click() {
-  if (Text3.Text().find(',') == std::string::npos) Text3.SetText(Text3.Text() + ",");
+  if (Text3.Text().find(',') == std::string::npos && !Functions::IsFull(Text3)) {
+    Text3.SetText(Text3.Text() + ",");
+  }
 }
 
 void Cool::Command30_Click() {
   const std::string& text = Text3.Text();
-  Text3.SetText(text.starts_with('-') ? text.substr(1) : "-" + text);
+  if (text.starts_with('-')) {
+    Text3.SetText(text.substr(1));
+  } else if (!Functions::IsFull(Text3)) {
+    Text3.SetText("-" + text);
+  }
 }
 
 // Removes the last character, a whole UTF-8 sequence of text recalled from the clipboard too.

@@ -14,20 +14,18 @@ Toolkit::Button& Cool::DigitKey(int value) {
 }
 
 void Cool::DisableKeypad() {
-  for (Toolkit::Button* key :
-       {&Command3, &Command10, &Command11, &Command12, &Command13, &Command14, &Command15,
-        &Command16, &Command17, &Command18, &Command19, &Command20, &Command21, &Command22,
-        &Command23, &Command24, &Command29, &Command30}) {
-    key->SetEnabled(false);
+  for (int value : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 10, 11, 12, 13, 14, 15}) {
+    DigitKey(value).SetEnabled(false);
   }
+  Command29.SetEnabled(false);
+  Command30.SetEnabled(false);
 }
 
 void Cool::EnableKeypadFor(int base) {
-  for (Toolkit::Button* key :
-       {&Command30, &Command29, &Command3, &Command18, &Command24, &Command23, &Command22,
-        &Command21, &Command20, &Command19, &Command17, &Command16, &Command15, &Command14,
-        &Command13, &Command12, &Command11, &Command10}) {
-    key->SetEnabled(true);
+  Command30.SetEnabled(true);
+  Command29.SetEnabled(true);
+  for (int value : {1, 0, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}) {
+    DigitKey(value).SetEnabled(true);
   }
   // The keypad can never enter a digit that the input base does not have.
   for (int value = base; value < 16; ++value) DigitKey(value).SetEnabled(false);
@@ -46,13 +44,15 @@ void Cool::Combo3_Click() {
   EnableKeypadFor(BaseLists::BaseAt(Combo3.ListIndex()));
 }
 
-// The "0" key cleans before it appends, so a single zero can be entered.
+// The "0" key cleans before it appends, so a single zero can be entered. A digit that would make
+// the input box longer than it may be is refused without a word, as a refused key is.
 void Cool::Command18_Click() {
   Functions::NormalizeOperand(Text3);
-  Text3.SetText(Text3.Text() + "0");
+  if (!Functions::IsFull(Text3)) Text3.SetText(Text3.Text() + "0");
 }
 
 void Cool::DigitKey_Click(char digit) {
+  if (Functions::IsFull(Text3)) return;
   Text3.SetText(Text3.Text() + digit);
   Functions::NormalizeOperand(Text3);
 }

@@ -46,12 +46,13 @@ void Write(Toolkit::TextBox& box, std::string text) {
 }
 
 // Removes the zeros that stand at `from` and, when `commaGetsZero`, puts a zero before a comma
-// that then stands there. A text with nothing to clean is not written, so its caret stays.
+// that then stands there, unless the box is full: that zero would make it longer than it may be.
+// A text with nothing to clean is not written, so its caret stays.
 void CleanFrom(Toolkit::TextBox& box, std::size_t from, bool commaGetsZero) {
   const std::string& text = box.Text();
   if (text.size() <= from) return;
   const std::size_t end = EndOfRemovableZeros(text, from);
-  const bool addZero = commaGetsZero && end < text.size() && text[end] == ',';
+  const bool addZero = commaGetsZero && end < text.size() && text[end] == ',' && !IsFull(box);
   if (end == from && !addZero) return;
   std::string cleaned;
   cleaned.reserve(text.size() - (end - from) + 1);
@@ -68,10 +69,21 @@ std::size_t CommaPosition(const std::string& text) {
   return Utf8::CharacterCount(std::string_view(text).substr(0, at)) + 1;
 }
 
-bool IsFull(const Toolkit::TextBox& box) {
-  const std::string& text = box.Text();
-  return text.size() >= Toolkit::kMostBoxCharacters &&
-         Utf8::CharacterCount(text) >= Toolkit::kMostBoxCharacters;
+bool AtMostCharacters(std::string_view text, std::size_t most) {
+  // A character takes one to four bytes, so most texts are decided by their size alone.
+  if (text.size() <= most) return true;
+  if (text.size() > 4 * most) return false;
+  return Utf8::CharacterCount(text) <= most;
+}
+
+// A full box refuses every key that would add a character.
+bool FindsNoRoom(const Toolkit::TextBox& box, KeyCode key) {
+  return key != Key::Backspace && key != Key::Delete && IsFull(box);
+}
+
+// The clean-up before the key may have filled the box with its zero: then the key finds no room.
+void RefuseKeyWithoutRoom(Toolkit::TextBox& box, KeyCode key) {
+  if (FindsNoRoom(box, key)) box.SetLocked(true);
 }
 
 int IndexFromCaption(const std::string& caption) {
@@ -92,9 +104,7 @@ bool FilterKey(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key,
     return false;
   }
   number.commaLabel.SetCaption(std::to_string(CommaPosition(box.Text())));
-  // A full box refuses every key that would add a character.
-  const bool adds = key != Key::Backspace && key != Key::Delete;
-  if (!IsNumberKey(key, listIndex, keypadMinusCounts) || (adds && IsFull(box))) {
+  if (!IsNumberKey(key, listIndex, keypadMinusCounts) || FindsNoRoom(box, key)) {
     box.SetLocked(true);
     return true;
   }
@@ -144,6 +154,7 @@ void SimpleBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCod
   if (!FilterKey(desktop, number, key, false)) return;
   StripLeadingZeros(number.box, key);
   NormalizeInput(number.box);
+  RefuseKeyWithoutRoom(number.box, key);
 }
 
 void OperandBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key) {
@@ -151,6 +162,7 @@ void OperandBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCo
   StripLeadingZerosAfterSign(number.box, key);
   if (key == Key::Minus || key == Key::KeypadMinus) ToggleSign(number.box);
   NormalizeOperand(number.box);
+  RefuseKeyWithoutRoom(number.box, key);
 }
 
 void StripLeadingZeros(Toolkit::TextBox& box, KeyCode key) {
@@ -168,10 +180,17 @@ void NormalizeOperand(Toolkit::TextBox& operand) {
 }
 
 bool FitsNumberBox(std::string_view text) {
-  // A character takes one to four bytes, so most texts are decided by their size alone.
-  if (text.size() <= Toolkit::kMostBoxCharacters) return true;
-  if (text.size() > 4 * Toolkit::kMostBoxCharacters) return false;
-  return Utf8::CharacterCount(text) <= Toolkit::kMostBoxCharacters;
+  return AtMostCharacters(text, Toolkit::kMostBoxCharacters);
+}
+
+bool IsFull(const Toolkit::TextBox& box) {
+  const std::string& text = box.Text();
+  return text.size() >= Toolkit::kMostBoxCharacters &&
+         Utf8::CharacterCount(text) >= Toolkit::kMostBoxCharacters;
+}
+
+bool FitsEquationLine(std::string_view text) {
+  return AtMostCharacters(text, Toolkit::kMostLineCharacters);
 }
 
 std::string VisibleText(std::string_view text) {

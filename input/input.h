@@ -34,13 +34,20 @@ void OperandBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCo
 void StripLeadingZeros(Toolkit::TextBox& box, KeyCode key);
 void StripLeadingZerosAfterSign(Toolkit::TextBox& box, KeyCode key);
 
-// Leading zeros out, a leading comma gets its zero; a leading "-" is left alone.
+// Leading zeros out, a leading comma gets its zero, unless the box is full; a leading "-" is left
+// alone.
 void NormalizeInput(Toolkit::TextBox& box);
 // The same behind a leading "-" of the extended window's input box.
 void NormalizeOperand(Toolkit::TextBox& operand);
 
 // Whether a number box may hold the text: at most Toolkit::kMostBoxCharacters characters.
 bool FitsNumberBox(std::string_view text);
+// Whether the box holds as many characters as a number box may: whatever would add one more, a
+// key, a keypad button or the clean-up's zero, is refused.
+bool IsFull(const Toolkit::TextBox& box);
+// Whether the equation line may hold the text: at most Toolkit::kMostLineCharacters characters,
+// counted as a number box counts them.
+bool FitsEquationLine(std::string_view text);
 
 // The text without the characters that a box does not show: the Unicode control and format
 // characters (NUL, line breaks, soft hyphen, zero-width spaces, direction marks...).

@@ -27,7 +27,7 @@ inline constexpr Message kDivisionByZero{"Делить на ноль нельз�
 inline constexpr Message kClearFirst{
     "Нажмите сначала кнопку 'Очистить' перед тем, как начать дальнейшие вычисления", "Ошибка",
     Toolkit::kInformation};
-// An engine overflow outside a division.
+// An engine overflow outside a division, and a text longer than its box or the equation line holds.
 inline constexpr Message kOutOfRange{"Число выходит за пределы допустимого диапазона!", "Ошибка",
                                      Toolkit::kWarning};
 // Decimal text that cannot be read, outside a division.

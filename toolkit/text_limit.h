@@ -11,4 +11,9 @@ namespace Toolkit {
 
 inline constexpr std::size_t kMostBoxCharacters = 65536;
 
+// The equation line, counted the same way, holds a chain of two operands as long as a number box
+// holds, with their bases, signs and parentheses and the running result (at most 45 characters);
+// a command that would make it longer is refused whole.
+inline constexpr std::size_t kMostLineCharacters = 2 * kMostBoxCharacters + 1024;
+
 }  // namespace Toolkit

@@ -9,12 +9,15 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/application.h"
+#include "engine/utf8.h"
 #include "fuzz/windows/event_source.h"
 #include "fuzz/windows/invariants.h"
 #include "tests/support/desktop_double.h"
+#include "toolkit/text_limit.h"
 
 namespace {
 
@@ -41,6 +44,19 @@ ReachableControls ControlsOf(Toolkit::Form& form) {
   for (const Toolkit::MenuRow& menu : form.Menus()) reachable.menus.push_back(menu.item);
   return reachable;
 }
+
+// A long clipboard text, the pattern that EventSource repeats, brought to the limit of a number
+// box, one character below it or one past it: "MR" then fills the box, and the keys and keypad
+// buttons meet a full box.
+std::string AroundTheBoxLimit(const std::string& longText, std::uint8_t choice) {
+  const std::size_t characters = Toolkit::kMostBoxCharacters - 1 + choice % 3;
+  std::string text = longText;
+  while (Functions::Utf8::CharacterCount(text) < characters) text += longText;
+  return text.substr(0, Functions::Utf8::ByteOffsetOfCharacter(text, characters));
+}
+
+// EventSource's texts are short, or some tens of kilobytes.
+constexpr std::size_t kShortText = 32;
 
 template <typename T>
 T* Pick(EventSource& events, const std::vector<T*>& items) {
@@ -117,9 +133,12 @@ class Session {
           event.target = list;
         }
         break;
-      case 4:
-        event.run = [this, text = events.Text()] { desktop_.PutOnClipboard(text); };
+      case 4: {
+        std::string text = events.Text();
+        if (text.size() > kShortText) text = AroundTheBoxLimit(text, events.Byte());
+        event.run = [this, text = std::move(text)] { desktop_.PutOnClipboard(text); };
         break;
+      }
       case 5:
         event.recallsWithOpenBox = true;
         break;

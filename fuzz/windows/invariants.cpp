@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/failures.h"
 #include "engine/radix.h"
 #include "engine/utf8.h"
 #include "input/base_lists.h"
 #include "input/messages.h"
+#include "toolkit/text_limit.h"
 
 void Check(bool condition, const char* what) {
   if (condition) return;
@@ -52,24 +54,18 @@ bool NamesABase(const std::string& text) {
   return base >= 2 && base <= 16;
 }
 
-// An operand in the equation line: o[b], or (o[b]) when it begins with "-".
-std::string Piece(const std::string& operand, int base) {
-  const std::string written = operand + "[" + std::to_string(base) + "]";
-  return operand.starts_with('-') ? "(" + written + ")" : written;
+// Takes `piece` off the front of `rest`; false when `rest` does not begin with it.
+bool TakeFront(std::string_view& rest, std::string_view piece) {
+  if (!rest.starts_with(piece)) return false;
+  rest.remove_prefix(piece.size());
+  return true;
 }
 
-// The line after an operator or "=": "*" and "/" wrap the whole line with the operand.
-std::string LineAfter(const std::string& line, const std::string& operand, int base, char sign) {
-  if (sign == '*' || sign == '/') return "(" + line + Piece(operand, base) + ")" + sign;
-  return line + Piece(operand, base) + sign;
-}
-
-// The digit keys of the extended window by digit value.
-std::array<const Toolkit::Button*, 16> DigitKeys(const Cool& cool) {
-  return {&cool.Command18, &cool.Command3,  &cool.Command10, &cool.Command11,
-          &cool.Command12, &cool.Command13, &cool.Command14, &cool.Command15,
-          &cool.Command16, &cool.Command17, &cool.Command19, &cool.Command20,
-          &cool.Command21, &cool.Command22, &cool.Command23, &cool.Command24};
+// Takes `piece` off the back of `rest`; false when `rest` does not end with it.
+bool TakeBack(std::string_view& rest, std::string_view piece) {
+  if (!rest.ends_with(piece)) return false;
+  rest.remove_suffix(piece.size());
+  return true;
 }
 
 bool Emptied(const Toolkit::TextBox& box) { return box.Text().empty() || box.Text() == "0"; }
@@ -113,7 +109,9 @@ char Watch::EvaluatingSign() const {
 
 std::optional<int> Watch::KeypadBase() const {
   Cool& cool = app_.Extended();
-  const auto keys = DigitKeys(cool);
+  std::array<const Toolkit::Button*, 16> keys{};
+  for (int value = 0; value < 16; ++value)
+    keys[static_cast<std::size_t>(value)] = &cool.DigitKey(value);
   const auto enabled =
       std::count_if(keys.begin(), keys.end(), [](const auto* key) { return key->Enabled(); });
   const bool prefix = std::all_of(keys.begin(), keys.begin() + enabled,
@@ -164,6 +162,7 @@ void Watch::After() {
   CheckPaste();
   CheckVisibleNumberBoxes();
   pasted_ = nullptr;
+  CheckLimits();
   if (!app_.Extended().Window().Loaded()) return;
   CheckEquationLine();
   CheckRunningResult();
@@ -228,9 +227,44 @@ void Watch::CheckEquationLine() const {
   Check(inputBaseBefore_ >= 2 && inputBaseBefore_ <= 16 && resultBaseBefore_ >= 2 &&
             resultBaseBefore_ <= 16,
         "every base that the equation line records is 2 to 16");
-  std::string expected = LineAfter(lineBefore_, operandBefore_, inputBaseBefore_, sign_);
-  if (sign_ == '=') expected += cool.Text4.Text() + "[" + std::to_string(resultBaseBefore_) + "]";
-  Check(line == expected, "the equation line is the old one with the command's pieces added");
+  // Read from both ends: the old line, the operand with its base, the sign, and for "=" what it
+  // appends after the evaluation.
+  const bool wraps = sign_ == '*' || sign_ == '/';
+  std::string_view rest(line);
+  Check(TakeFront(rest, wraps ? "(" + lineBefore_ : lineBefore_),
+        "the equation line begins with the old line, behind one more \"(\" for \"*\" and \"/\"");
+  if (sign_ == '=') {
+    Check(TakeBack(rest, cool.Text4.Text() + "[" + cool.SS.Caption() + "]"),
+          "\"=\" ends the equation line with the running result and the base it is written in");
+  }
+  Check(TakeBack(rest, (wraps ? ")" : "") + std::string(1, sign_)),
+        "the command's sign closes its piece of the equation line");
+  if (operandBefore_.starts_with('-')) {
+    Check(TakeFront(rest, "(") && TakeBack(rest, ")"),
+          "a negative operand stands in parentheses in the equation line");
+  }
+  Check(TakeFront(rest, operandBefore_), "the equation line holds the operand as the box held it");
+  Check(rest == "[" + std::to_string(inputBaseBefore_) + "]",
+        "the operand's input base follows it in brackets, and nothing else");
+}
+
+// Every one-line box, every number box among them, holds at most what a number box may; the
+// equation line at most what it may. Counted in characters, as the windows count them.
+void Watch::CheckLimits() const {
+  for (const Toolkit::Form* window : {&app_.Simple().Window(), &app_.Extended().Window()}) {
+    for (const Toolkit::ControlRow& row : window->Controls()) {
+      if (row.kind != Toolkit::ControlKind::TextBox) continue;
+      const std::size_t characters = Functions::Utf8::CharacterCount(
+          static_cast<const Toolkit::TextBox*>(row.control)->Text());
+      if ((row.style & Toolkit::kMultiLine) != 0) {
+        Check(characters <= Toolkit::kMostLineCharacters,
+              "the equation line is longer than it may be");
+      } else {
+        Check(characters <= Toolkit::kMostBoxCharacters,
+              "a box is longer than a number box may be");
+      }
+    }
+  }
 }
 
 void Watch::CheckRunningResult() {

@@ -2,7 +2,9 @@
 #pragma once
 
 // What must hold after every user event, whatever the events were. Each check states a rule of
-// the program without computing its results again.
+// the program and reads what the windows show against it, without computing a result again: the
+// equation line is read piece by piece from the old line and the command's operand, a running
+// result is only read back in its base.
 
 #include <cstddef>
 #include <optional>
@@ -44,6 +46,7 @@ class Watch {
   void CheckCommas();
   void CheckPaste() const;
   void CheckVisibleNumberBoxes() const;
+  void CheckLimits() const;
 
   // The operator of an enabled operator button or of "=" that can evaluate: both bases chosen
   // and, for "=", the chain still open; 0 when the event runs no evaluation.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The input box holds at most 65 536 characters, counted as the engine counts them: "MR" and the
-// keys refuse whole any text that would make it longer, and keep everything up to that.
+// The input box holds at most 65 536 characters, counted as the engine counts them: "MR", the
+// keys, the keypad buttons and the clean-up refuse whole any text that would make it longer, and
+// keep everything up to that.
 
 #include <string>
 
@@ -11,7 +12,10 @@
 namespace {
 
 namespace Key = Toolkit::Key;
+
 using BoxLimitTest = CoolTest;
+
+constexpr std::size_t kFull = 65536;
 
 // "Ж" is two bytes, so a text of it at the limit holds twice as many bytes as characters.
 std::string Repeated(const std::string& character, std::size_t count) {
@@ -82,6 +86,83 @@ TEST_F(BoxLimitTest, AFullBoxRefusesEveryKeyThatAddsACharacter) {
     cool.Text3.SetSelStart(65536);
     TypeKey(cool.Text3, row.key, row.character);
     EXPECT_TRUE(cool.Text3.Text() == row.after);
+    EXPECT_EQ(cool.Text3.Locked(), row.locked);
+  }
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// The keypad, "," and "+/-" add a character one below the limit and refuse it, silently, at the
+// limit; so does the clean-up's zero before a leading comma, whichever route runs it.
+TEST_F(BoxLimitTest, KeypadCommaSignAndCleanUpStopAtTheLimit) {
+  const std::string ones(kFull - 1, '1');  // one below the limit
+  const std::string full = ones + "1";
+  const std::string zeros(kFull, '0');
+  // A leading comma and ones, of 65 535 and 65 536 characters.
+  const std::string commaBelow = "," + std::string(kFull - 2, '1');
+  const std::string commaFull = commaBelow + "1";
+  struct Row {
+    const char* name;
+    std::string before;
+    const char* keys;
+    std::string after;
+  };
+  const Row rows[] = {
+      {"a digit key one below the limit", ones, "5", ones + "5"},
+      {"a digit key at the limit", full, "5", full},
+      {"a letter key at the limit", full, "F", full},
+      {"\"0\" one below the limit", ones, "0", ones + "0"},
+      {"\"0\" at the limit", full, "0", full},
+      {"\"0\" cleans first, and a full box of zeros then has room", zeros, "0", "0"},
+      {"\"1\" on a full box of zeros is refused whole", zeros, "1", zeros},
+      {"\",\" one below the limit", ones, ",", ones + ","},
+      {"\",\" at the limit", full, ",", full},
+      {"\"+/-\" one below the limit", ones, "~", "-" + ones},
+      {"\"+/-\" at the limit", full, "~", full},
+      {"\"+/-\" takes the sign away at the limit", "-" + ones, "~", ones},
+      {"a digit's clean-up gives a leading comma its zero up to the limit",
+       "," + std::string(kFull - 3, '1'), "1", "0" + commaBelow},
+      {"a digit's clean-up puts no zero past the limit", commaBelow, "1", commaFull},
+      {"\"0\" gets its zero in, then finds no room for its own", commaBelow, "0", "0" + commaBelow},
+      {"\"0\" on a full box with a leading comma changes nothing", commaFull, "0", commaFull},
+  };
+  cool.Combo3.UserChoose(BaseLists::IndexOf(16));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    cool.Text3.SetText(row.before);
+    Press(row.keys);
+    EXPECT_TRUE(cool.Text3.Text() == row.after) << cool.Text3.Text().size() << " characters";
+  }
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// A typed key runs the clean-up before it acts: when the clean-up's zero fills the box, the key
+// finds no room and is refused.
+TEST_F(BoxLimitTest, TypedKeyAfterTheCleanUpFilledTheBoxIsRefused) {
+  const std::string ones(kFull - 2, '1');
+  struct Row {
+    const char* name;
+    std::string before;
+    Toolkit::KeyCode key;
+    const char* character;
+    std::string after;
+    bool locked;
+  };
+  const Row rows[] = {
+      {"a digit one below the limit", "," + ones, Key::Digit(5), "5", "0," + ones, true},
+      {"a digit at the limit", ",1" + ones, Key::Digit(5), "5", ",1" + ones, true},
+      {"a digit behind the sign one below the limit", "-," + ones.substr(1), Key::Digit(5), "5",
+       "-0," + ones.substr(1), true},
+      {"Backspace still acts", "," + ones, Key::Backspace, "", "0," + ones.substr(1), false},
+      {"a digit with room to spare", "," + ones.substr(1), Key::Digit(5), "5",
+       "0," + ones.substr(1) + "5", false},
+  };
+  cool.Combo3.UserChoose(BaseLists::IndexOf(16));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    cool.Text3.SetText(row.before);
+    cool.Text3.SetSelStart(kFull);
+    TypeKey(cool.Text3, row.key, row.character);
+    EXPECT_TRUE(cool.Text3.Text() == row.after) << cool.Text3.Text().size() << " characters";
     EXPECT_EQ(cool.Text3.Locked(), row.locked);
   }
   EXPECT_TRUE(desktop.Messages().empty());

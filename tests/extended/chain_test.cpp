@@ -163,6 +163,20 @@ TEST_F(ChainTest, DivisionTrapKeepsTheOperandWhenTheChainGoesOn) {
   EXPECT_EQ(cool.SS.Caption(), "16");
 }
 
+// "=" writes the running result with the base it is written in: after a failed division that is
+// still the base of the running result, not the result base chosen since.
+TEST_F(ChainTest, EqualsAfterAFailedDivisionNamesTheBaseOfTheRunningResult) {
+  ChooseBases(10, 2);
+  Press("12/");
+  cool.Combo4.UserChoose(BaseLists::IndexOf(16));
+  Press("0=");
+  EXPECT_EQ(desktop.TakeMessages(), std::vector{kDivisionByZero});
+  EXPECT_EQ(cool.Ans.Text(), "(12[10])/0[10]=1100[2]");
+  EXPECT_EQ(cool.Text4.Text(), "1100");
+  EXPECT_EQ(cool.SS.Caption(), "2");
+  EXPECT_TRUE(Finished());
+}
+
 TEST_F(ChainTest, EqualsAfterTheEndChangesNothing) {
   ChooseBases(10, 2);
   Press("12+5=");

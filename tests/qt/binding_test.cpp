@@ -17,8 +17,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "qt/message_box.h"
 #include "qt/translations.h"
@@ -48,10 +51,16 @@ void PressShortcut(const QtToolkit::QtForm& form, Qt::Key key) {
   QTest::keyClick(focused ? focused : form.Window(), key, Qt::ControlModifier);
 }
 
-constexpr const char* kKeypad[] = {"Command3",  "Command10", "Command11", "Command12", "Command13",
-                                   "Command14", "Command15", "Command16", "Command17", "Command18",
-                                   "Command19", "Command20", "Command21", "Command22", "Command23",
-                                   "Command24", "Command29", "Command30"};
+// The names of the keypad's buttons: the window's digit keys, "," and "+/-".
+std::vector<std::string> KeypadNames(Cool& cool) {
+  std::vector<const Toolkit::Control*> keys{&cool.Command29, &cool.Command30};
+  for (int value = 0; value < 16; ++value) keys.push_back(&cool.DigitKey(value));
+  std::vector<std::string> names;
+  for (const Toolkit::ControlRow& row : cool.Window().Controls()) {
+    if (std::find(keys.begin(), keys.end(), row.control) != keys.end()) names.push_back(row.name);
+  }
+  return names;
+}
 
 }  // namespace
 
@@ -306,15 +315,17 @@ void BindingTest::coolLoadsOnceAtTheFirstSwitchAndDisablesItsKeypad() {
   QVERIFY(program.extended.Window() == nullptr);
 
   program.application.SwitchToExtended();
-  for (const char* key : kKeypad) {
-    QVERIFY2(!Find<QPushButton>(program.extended, key)->isEnabled(), key);
+  const std::vector<std::string> keypad = KeypadNames(cool);
+  QCOMPARE(keypad.size(), 18u);
+  for (const std::string& key : keypad) {
+    QVERIFY2(!Find<QPushButton>(program.extended, key.c_str())->isEnabled(), key.c_str());
   }
   QVERIFY(Find<QPushButton>(program.extended, "Command4")->isEnabled());  // "+"
   Choose(program.extended, "Combo3", 14);                                 // base 16
   program.application.SwitchToSimple();
   program.application.SwitchToExtended();
-  for (const char* key : kKeypad) {
-    QVERIFY2(Find<QPushButton>(program.extended, key)->isEnabled(), key);
+  for (const std::string& key : keypad) {
+    QVERIFY2(Find<QPushButton>(program.extended, key.c_str())->isEnabled(), key.c_str());
   }
 }
 

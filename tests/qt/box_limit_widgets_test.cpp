@@ -16,27 +16,6 @@
 
 namespace {
 
-// Pastes through the box's own context menu, as the mouse's right button does; the menu
-// speaks the language of Qt's texts that the program installed.
-void PasteFromTheMenu(QLineEdit* edit) {
-  QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(edit, &open);
-  QMenu* menu = nullptr;
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* shown = qobject_cast<QMenu*>(widget); shown && shown->isVisible()) menu = shown;
-  }
-  QVERIFY(menu != nullptr);
-  QAction* paste = nullptr;
-  for (QAction* action : menu->actions()) {
-    if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"))) {
-      paste = action;
-    }
-  }
-  QVERIFY(paste != nullptr && paste->isEnabled());
-  paste->trigger();
-  menu->close();
-}
-
 void Drop(QLineEdit* edit, const QString& text) {
   QMimeData data;
   data.setText(text);

@@ -52,21 +52,6 @@ void AddInvisibleRows() {
   }
 }
 
-// The paste of the box's own context menu, opened with the mouse's right button.
-void PasteFromTheMenu(QLineEdit* edit) {
-  QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(edit, &open);
-  QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  QVERIFY(menu != nullptr);
-  QAction* paste = nullptr;
-  for (QAction* action : menu->actions()) {
-    if (action->text().startsWith(QLatin1String("&Paste"))) paste = action;
-  }
-  QVERIFY(paste != nullptr && paste->isEnabled());
-  paste->trigger();
-  menu->close();
-}
-
 // What the platform's compose input context does with a dead key and a letter: where the box
 // takes input methods it swallows both keys and commits the composed character; elsewhere both
 // keys reach the box as they are.

@@ -4,7 +4,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +23,22 @@ void Type(const QtToolkit::QtForm& form, const char* name, const QString& keys) 
   QWidget* box = Find<QWidget>(form, name);
   QVERIFY2(box != nullptr, name);
   QTest::keyClicks(box, keys);
+}
+
+void PasteFromTheMenu(QLineEdit* edit) {
+  QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(edit, &open);
+  QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  QAction* paste = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"))) {
+      paste = action;
+    }
+  }
+  QVERIFY(paste != nullptr && paste->isEnabled());
+  paste->trigger();
+  menu->close();
 }
 
 void Choose(const QtToolkit::QtForm& form, const char* name, int index) {

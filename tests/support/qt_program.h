@@ -4,6 +4,7 @@
 // The tests on real widgets: the program on the Qt binding, started as main starts it, and
 // what a user does to its widgets with real mouse and key events on the offscreen platform.
 
+#include <QLineEdit>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -44,6 +45,10 @@ void Click(const QtToolkit::QtForm& form, const char* name);
 
 // Types keys into a box, one key press for each character.
 void Type(const QtToolkit::QtForm& form, const char* name, const QString& keys);
+
+// Pastes the clipboard's text through the box's own context menu, as the mouse's right button
+// does; the menu speaks the language of Qt's texts that the program installed.
+void PasteFromTheMenu(QLineEdit* edit);
 
 // Opens a list with the mouse and picks the item at `index` with the keys of the open list; a
 // disabled list does not open, so nothing is chosen.
