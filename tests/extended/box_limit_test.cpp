@@ -8,6 +8,7 @@
 #include "input/messages.h"
 #include "tests/extended/cool_fixture.h"
 #include "toolkit/key_codes.h"
+#include "toolkit/text_limit.h"
 
 namespace {
 
@@ -15,7 +16,18 @@ namespace Key = Toolkit::Key;
 
 using BoxLimitTest = CoolTest;
 
-constexpr std::size_t kFull = 65536;
+// A key typed into the input box: the box before, the key and the character it types, and the box
+// after with its locked state.
+struct KeyRow {
+  const char* name;
+  std::string before;
+  Toolkit::KeyCode key;
+  const char* character;
+  std::string after;
+  bool locked;
+};
+
+constexpr std::size_t kFull = Toolkit::kMostBoxCharacters;
 
 // "Ж" is two bytes, so a text of it at the limit holds twice as many bytes as characters.
 std::string Repeated(const std::string& character, std::size_t count) {
@@ -61,15 +73,7 @@ TEST_F(BoxLimitTest, RecallKeepsTextUpToTheLimitAndRefusesLongerText) {
 TEST_F(BoxLimitTest, AFullBoxRefusesEveryKeyThatAddsACharacter) {
   cool.Combo3.UserChoose(14);
   const std::string full(65536, '1');
-  struct Row {
-    const char* name;
-    std::string before;
-    Toolkit::KeyCode key;
-    const char* character;
-    std::string after;
-    bool locked;
-  };
-  const Row rows[] = {
+  const KeyRow rows[] = {
       {"a digit", full, Key::Digit(5), "5", full, true},
       {"a letter", full, Key::Letter('F'), "f", full, true},
       {"the comma key", full, Key::Comma, "", full, true},
@@ -80,7 +84,7 @@ TEST_F(BoxLimitTest, AFullBoxRefusesEveryKeyThatAddsACharacter) {
       {"a digit one below the limit", full.substr(1), Key::Digit(5), "5", full.substr(1) + "5",
        false},
   };
-  for (const Row& row : rows) {
+  for (const KeyRow& row : rows) {
     SCOPED_TRACE(row.name);
     cool.Text3.SetText(row.before);
     cool.Text3.SetSelStart(65536);
@@ -139,15 +143,7 @@ TEST_F(BoxLimitTest, KeypadCommaSignAndCleanUpStopAtTheLimit) {
 // finds no room and is refused.
 TEST_F(BoxLimitTest, TypedKeyAfterTheCleanUpFilledTheBoxIsRefused) {
   const std::string ones(kFull - 2, '1');
-  struct Row {
-    const char* name;
-    std::string before;
-    Toolkit::KeyCode key;
-    const char* character;
-    std::string after;
-    bool locked;
-  };
-  const Row rows[] = {
+  const KeyRow rows[] = {
       {"a digit one below the limit", "," + ones, Key::Digit(5), "5", "0," + ones, true},
       {"a digit at the limit", ",1" + ones, Key::Digit(5), "5", ",1" + ones, true},
       {"a digit behind the sign one below the limit", "-," + ones.substr(1), Key::Digit(5), "5",
@@ -157,7 +153,7 @@ TEST_F(BoxLimitTest, TypedKeyAfterTheCleanUpFilledTheBoxIsRefused) {
        "0," + ones.substr(1) + "5", false},
   };
   cool.Combo3.UserChoose(BaseLists::IndexOf(16));
-  for (const Row& row : rows) {
+  for (const KeyRow& row : rows) {
     SCOPED_TRACE(row.name);
     cool.Text3.SetText(row.before);
     cool.Text3.SetSelStart(kFull);
