@@ -193,14 +193,16 @@ bool FitsEquationLine(std::string_view text) {
   return AtMostCharacters(text, Toolkit::kMostLineCharacters);
 }
 
-std::string VisibleText(std::string_view text) {
+std::string VisibleText(std::string_view text, std::size_t most) {
   std::string visible;
-  visible.reserve(text.size());
-  for (std::size_t offset = 0; offset < text.size();) {
+  visible.reserve(most < text.size() / 4 ? 4 * (most + 1) : text.size());
+  std::size_t characters = 0;
+  for (std::size_t offset = 0; offset < text.size() && characters <= most;) {
     const std::size_t length = Utf8::CharacterLength(text, offset);
     // A byte that is no UTF-8 reads as U+FFFD and shows as that character, so it stays.
     if (!Utf8::IsControlOrFormat(Utf8::CharacterAt(text, offset))) {
       visible.append(text, offset, length);
+      ++characters;
     }
     offset += length;
   }
@@ -208,7 +210,8 @@ std::string VisibleText(std::string_view text) {
 }
 
 void RecallInto(Toolkit::Desktop& desktop, Toolkit::TextBox& box, std::string_view recalled) {
-  std::string visible = VisibleText(recalled);
+  // Past the box's limit the rest of a huge clipboard text need not be read: it is refused anyway.
+  std::string visible = VisibleText(recalled, Toolkit::kMostBoxCharacters);
   if (!FitsNumberBox(visible)) {
     desktop.MessageBox(Messages::kOutOfRange);
     return;
@@ -223,7 +226,7 @@ void PasteIntoNumberBox(Toolkit::Desktop& desktop, Toolkit::TextBox& box,
   const std::size_t from = std::min(paste.from, to);
   const std::size_t fromByte = Utf8::ByteOffsetOfCharacter(text, from);
   const std::size_t toByte = Utf8::ByteOffsetOfCharacter(text, to);
-  const std::string pasted = VisibleText(paste.text);
+  const std::string pasted = VisibleText(paste.text, Toolkit::kMostBoxCharacters);
   std::string pastedIn;
   pastedIn.reserve(text.size() - (toByte - fromByte) + pasted.size());
   pastedIn.append(text, 0, fromByte).append(pasted).append(text, toByte);

@@ -50,8 +50,9 @@ bool IsFull(const Toolkit::TextBox& box);
 bool FitsEquationLine(std::string_view text);
 
 // The text without the characters that a box does not show: the Unicode control and format
-// characters (NUL, line breaks, soft hyphen, zero-width spaces, direction marks...).
-std::string VisibleText(std::string_view text);
+// characters (NUL, line breaks, soft hyphen, zero-width spaces, direction marks...). Reading stops
+// once more than `most` characters are kept, which is enough to tell that the text does not fit.
+std::string VisibleText(std::string_view text, std::size_t most = std::string_view::npos);
 
 // "MR" into a number box: the recalled text goes in with its visible characters only, unchecked
 // against the base; more than the box holds is refused whole and told.

@@ -164,6 +164,13 @@ TEST(RecallTest, PutsInTheVisibleCharactersUpToTheLimit) {
   Functions::RecallInto(number.desktop, number.box, "1" + full);
   EXPECT_EQ(number.box.Text(), full);
   EXPECT_EQ(number.desktop.Messages(), std::vector<ShownMessage>{kTooLong});
+
+  // Only what shows counts: a text far longer than the limit in zero-width spaces still fits.
+  std::string spaced;
+  for (std::size_t count = 0; count < 2 * kMostBoxCharacters; ++count) spaced += "\u200B";
+  Functions::RecallInto(number.desktop, number.box, spaced + "1A" + spaced);
+  EXPECT_EQ(number.box.Text(), "1A");
+  EXPECT_EQ(number.desktop.Messages(), std::vector<ShownMessage>{kTooLong});
 }
 
 }  // namespace
