@@ -60,13 +60,19 @@ QFont LargeFont() {
 }
 
 QFont DefaultFont(const std::vector<Toolkit::ControlRow>& controls) {
+  // A caption that does not fit at one size is measured first at the next smaller one, where it
+  // most likely fails again: a size that is too large costs one caption's measuring, not all.
+  std::vector<const Toolkit::ControlRow*> rows;
+  rows.reserve(controls.size());
+  for (const Toolkit::ControlRow& row : controls) rows.push_back(&row);
   for (int pixels = kLargestPixels; pixels > kSmallestPixels; --pixels) {
     const QFont font = SmallFace(pixels);
     const QFontMetrics metrics(font);
-    if (std::all_of(controls.begin(), controls.end(),
-                    [&](const Toolkit::ControlRow& row) { return Fits(metrics, row); })) {
-      return font;
-    }
+    const auto unfit = std::find_if(rows.begin(), rows.end(), [&](const Toolkit::ControlRow* row) {
+      return !Fits(metrics, *row);
+    });
+    if (unfit == rows.end()) return font;
+    std::rotate(rows.begin(), unfit, unfit + 1);
   }
   return SmallFace(kSmallestPixels);
 }
