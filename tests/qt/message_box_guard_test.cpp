@@ -21,12 +21,10 @@
 
 namespace {
 
-// What a screen reader's "activate" sends: the accessibility interface's press action. The press
-// acts after its animation; the button is up again once it has.
-void PressThroughAccessibility(QAbstractButton* button) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
-  QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
-  accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+// A screen reader's "activate", waited for: the press acts after its animation, and the button is
+// up again once it has.
+void PressAndWait(QAbstractButton* button) {
+  PressThroughAccessibility(button);
   QTRY_VERIFY(!button->isDown());
 }
 
@@ -111,8 +109,7 @@ void MessageBoxGuardTest::aClearPressedUnderTheDivisionMessageChangesNothing() {
   Click(program.extended, "Command28");
 
   auto* clear = Find<QPushButton>(program.extended, "Command7");
-  WithBoxOpen([&] { Click(program.extended, "Command1"); },
-              [&] { PressThroughAccessibility(clear); });
+  WithBoxOpen([&] { Click(program.extended, "Command1"); }, [&] { PressAndWait(clear); });
 
   QCOMPARE(QString::fromStdString(cool.Ans.Text()), QStringLiteral("(5[16])/0[16]=5[16]"));
   QCOMPARE(cool.Combo3.ListIndex(), 14);
@@ -128,7 +125,7 @@ void MessageBoxGuardTest::pressesUnderAMessageOpenNoSecondBox() {
   auto* convert = Find<QPushButton>(program.simple, "Command1");
   WithBoxOpen([&] { QTest::mouseClick(convert, Qt::LeftButton); },
               [&] {
-                for (int press = 0; press < 5; ++press) PressThroughAccessibility(convert);
+                for (int press = 0; press < 5; ++press) PressAndWait(convert);
               });
   QCOMPARE(OpenBoxes(), 0);
 }

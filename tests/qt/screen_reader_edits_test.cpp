@@ -330,14 +330,6 @@ void ScreenReaderEditsTest::anEditActsAsAPasteAtItsPlace() {
 
 namespace {
 
-// What a screen reader's "activate" sends: the accessibility interface's press action, which Qt
-// carries out as an animated click 100 ms later.
-void PressThroughAccessibility(QWidget* widget) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-  QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
-  accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
-
 // Longer than Qt's animation of a press.
 constexpr int kPressCarriedOut = 300;
 

@@ -2,6 +2,7 @@
 #include "tests/support/qt_program.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -23,6 +24,12 @@ void Type(const QtToolkit::QtForm& form, const char* name, const QString& keys) 
   QWidget* box = Find<QWidget>(form, name);
   QVERIFY2(box != nullptr, name);
   QTest::keyClicks(box, keys);
+}
+
+void PressThroughAccessibility(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 void PasteFromTheMenu(QLineEdit* edit) {

@@ -46,6 +46,10 @@ void Click(const QtToolkit::QtForm& form, const char* name);
 // Types keys into a box, one key press for each character.
 void Type(const QtToolkit::QtForm& form, const char* name, const QString& keys);
 
+// What a screen reader's "activate" sends: the accessibility interface's press action, which Qt
+// carries out as an animated click 100 ms later.
+void PressThroughAccessibility(QWidget* widget);
+
 // Pastes the clipboard's text through the box's own context menu, as the mouse's right button
 // does; the menu speaks the language of Qt's texts that the program installed.
 void PasteFromTheMenu(QLineEdit* edit);
