@@ -3,8 +3,6 @@
 // action of the user reaches another handler, whatever route it comes by.
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
