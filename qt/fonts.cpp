@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kLargestPixels = 12;
 constexpr int kSmallestPixels = 8;
+// Where the captions fit in the condensed DejaVu face that Debian installs.
+constexpr int kLikeliestPixels = 10;
 // Room that a button's frame and a group box's title margins take.
 constexpr int kButtonMargin = 8;
 constexpr int kFrameTitleMargin = 16;
@@ -60,21 +62,30 @@ QFont LargeFont() {
 }
 
 QFont DefaultFont(const std::vector<Toolkit::ControlRow>& controls) {
-  // A caption that does not fit at one size is measured first at the next smaller one, where it
+  // Each size tried loads a font of its own before the first window can map, so the search
+  // starts where the captions usually fit and goes up while they still do, or down until they
+  // do. A caption that does not fit at one size is measured first at the next size, where it
   // most likely fails again: a size that is too large costs one caption's measuring, not all.
   std::vector<const Toolkit::ControlRow*> rows;
   rows.reserve(controls.size());
   for (const Toolkit::ControlRow& row : controls) rows.push_back(&row);
-  for (int pixels = kLargestPixels; pixels > kSmallestPixels; --pixels) {
-    const QFont font = SmallFace(pixels);
-    const QFontMetrics metrics(font);
+  const auto all_fit = [&rows](int pixels) {
+    const QFontMetrics metrics(SmallFace(pixels));
     const auto unfit = std::find_if(rows.begin(), rows.end(), [&](const Toolkit::ControlRow* row) {
       return !Fits(metrics, *row);
     });
-    if (unfit == rows.end()) return font;
+    if (unfit == rows.end()) return true;
     std::rotate(rows.begin(), unfit, unfit + 1);
+    return false;
+  };
+  int pixels = kLikeliestPixels;
+  if (all_fit(pixels)) {
+    while (pixels < kLargestPixels && all_fit(pixels + 1)) ++pixels;
+  } else {
+    --pixels;
+    while (pixels > kSmallestPixels && !all_fit(pixels)) --pixels;
   }
-  return SmallFace(kSmallestPixels);
+  return SmallFace(pixels);
 }
 
 void LayOutWithoutShaping(QWidget& box) {

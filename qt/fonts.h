@@ -15,8 +15,9 @@ namespace QtToolkit {
 // "MS Sans Serif" 13.5 pt, or the machine's sans-serif family in its place.
 QFont LargeFont();
 
-// The largest size of a small sans-serif face at which every caption of the table fits: a
-// button's on one line, a label's within its height, wrapped at its width.
+// The largest size of a small sans-serif face, 12 px at most and 8 px at least, at which every
+// caption of the table fits: a button's on one line, a label's within its height, wrapped at its
+// width. A caption that does not fit at a size does not fit at a larger one.
 QFont DefaultFont(const std::vector<Toolkit::ControlRow>& controls);
 
 // Number text needs no shaping (no ligature or kerning between digits), and shaping is most of

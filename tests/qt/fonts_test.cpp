@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's font is the largest size at which every caption fits, wherever its search starts.
+
+#include "qt/fonts.h"
+
+#include <QFontMetrics>
+#include <QtTest>
+
+#include "qt/twips.h"
+
+namespace {
+
+constexpr int kLargest = 12;
+constexpr int kSmallest = 8;
+// Room that a button's frame takes around its caption.
+constexpr int kButtonFrame = 8;
+
+const QString kCaption = QStringLiteral("Результат в заданной системе счисления");
+
+QFont AtPixels(int pixels) {
+  // The face and the largest size, as a table of captions that fit everywhere gets them.
+  QFont font = QtToolkit::DefaultFont({});
+  font.setPixelSize(pixels);
+  return font;
+}
+
+// A button just wide enough for the caption at the given size.
+Toolkit::ControlRow ButtonFor(int pixels) {
+  const int width = QFontMetrics(AtPixels(pixels)).horizontalAdvance(kCaption) + kButtonFrame;
+  return {nullptr,
+          Toolkit::ControlKind::Button,
+          "Command1",
+          "",
+          kCaption.toStdString(),
+          "",
+          {0, 0, width * QtToolkit::kTwipsPerPixel, 40 * QtToolkit::kTwipsPerPixel}};
+}
+
+}  // namespace
+
+class FontsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void nothingToFitTakesTheLargestSize() {
+    QCOMPARE(QtToolkit::DefaultFont({}).pixelSize(), kLargest);
+  }
+
+  void theLargestSizeAtWhichTheCaptionFits_data() {
+    QTest::addColumn<int>("pixels");
+    for (int pixels = kSmallest + 1; pixels <= kLargest; ++pixels) {
+      QTest::newRow(QByteArray::number(pixels) + " px") << pixels;
+    }
+  }
+
+  void theLargestSizeAtWhichTheCaptionFits() {
+    QFETCH(int, pixels);
+    const Toolkit::ControlRow row = ButtonFor(pixels);
+    if (pixels < kLargest && ButtonFor(pixels + 1).geometry.width == row.geometry.width) {
+      QSKIP("the face is as wide at the next size");
+    }
+    const std::vector<Toolkit::ControlRow> table = {row};
+    QCOMPARE(QtToolkit::DefaultFont(table).pixelSize(), pixels);
+  }
+
+  void aCaptionThatFitsNowhereGetsTheSmallestSize() {
+    Toolkit::ControlRow row = ButtonFor(kSmallest);
+    row.geometry.width = QtToolkit::kTwipsPerPixel;
+    const std::vector<Toolkit::ControlRow> table = {row};
+    QCOMPARE(QtToolkit::DefaultFont(table).pixelSize(), kSmallest);
+  }
+};
+
+QTEST_MAIN(FontsTest)
+#include "fonts_test.moc"
