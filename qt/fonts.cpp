@@ -23,6 +23,10 @@ QFont SmallFace(int pixels) {
   QFont font(QStringLiteral("DejaVu Sans Condensed"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixels);
+  // Number text needs no shaping (no ligature or kerning between digits) and shaping is most of
+  // the time Qt takes to lay out a long line; the captions show the same without it. One font
+  // for the captions and the boxes is also one font loaded before the first map, not two.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
@@ -86,12 +90,6 @@ QFont DefaultFont(const std::vector<Toolkit::ControlRow>& controls) {
     while (pixels > kSmallestPixels && !all_fit(pixels)) --pixels;
   }
   return SmallFace(pixels);
-}
-
-void LayOutWithoutShaping(QWidget& box) {
-  QFont unshaped;
-  unshaped.setStyleStrategy(QFont::PreferNoShaping);
-  box.setFont(unshaped);
 }
 
 }  // namespace QtToolkit

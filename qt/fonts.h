@@ -5,7 +5,6 @@
 // every other control, chosen so that each caption fits its control.
 
 #include <QFont>
-#include <QWidget>
 #include <vector>
 
 #include "toolkit/form.h"
@@ -17,11 +16,8 @@ QFont LargeFont();
 
 // The largest size of a small sans-serif face, 12 px at most and 8 px at least, at which every
 // caption of the table fits: a button's on one line, a label's within its height, wrapped at its
-// width. A caption that does not fit at a size does not fit at a larger one.
+// width. A caption that does not fit at a size does not fit at a larger one. Text in it is laid
+// out without shaping where its script does not need shaping.
 QFont DefaultFont(const std::vector<Toolkit::ControlRow>& controls);
-
-// Number text needs no shaping (no ligature or kerning between digits), and shaping is most of
-// the time Qt takes to lay out a long line; the box keeps the rest of its font from its window.
-void LayOutWithoutShaping(QWidget& box);
 
 }  // namespace QtToolkit

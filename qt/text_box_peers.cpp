@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "qt/caret_line_edit.h"
-#include "qt/fonts.h"
 #include "qt/key_down_filter.h"
 #include "qt/result_box.h"
 #include "qt/text_box_peers.h"
@@ -26,7 +25,6 @@ QWidget* LineEditPeer::Create(QWidget* parent) {
   edit_ = edit;
   // Qt's default limit would cut long results; the box refuses overlong text itself, whole.
   edit_->setMaxLength(std::numeric_limits<int>::max());
-  LayOutWithoutShaping(*edit_);
   if ((Row().style & Toolkit::kDisabled) != 0) MakeResultReadable(*edit_, FromUtf8(Row().tooltip));
   edit->OnPaste([this](const QString& text, int from, int to, bool dropped) {
     Pasted(text, from, to, dropped);
@@ -96,7 +94,6 @@ QWidget* MultiLinePeer::Create(QWidget* parent) {
   // The equation line has no blanks to break at; searching for them makes a long line take
   // seconds to lay out, so it wraps at any character.
   edit_->setWordWrapMode(QTextOption::WrapAnywhere);
-  LayOutWithoutShaping(*edit_);
   edit_->setTabChangesFocus(true);
   ShowLatestText();
   ShowLocked(box.Locked());

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's font is the largest size at which every caption fits, wherever its search starts.
+// The window's font is the largest size at which every caption fits, wherever its search starts,
+// and every text box of both windows lays its text out in it without shaping.
 
 #include "qt/fonts.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include "qt/twips.h"
+#include "tests/support/qt_program.h"
 
 namespace {
 
@@ -68,6 +72,25 @@ class FontsTest : public QObject {
     row.geometry.width = QtToolkit::kTwipsPerPixel;
     const std::vector<Toolkit::ControlRow> table = {row};
     QCOMPARE(QtToolkit::DefaultFont(table).pixelSize(), kSmallest);
+  }
+
+  // Shaping a box of 65 536 digits would double the time of each step that shows it.
+  void everyTextBoxLaysOutWithoutShaping() {
+    QtProgram program;
+    program.application.SwitchToExtended();
+    for (const QtToolkit::QtForm* form : {&program.simple, &program.extended}) {
+      QList<QWidget*> boxes;
+      for (QLineEdit* edit : form->Window()->findChildren<QLineEdit*>()) boxes.append(edit);
+      for (QPlainTextEdit* edit : form->Window()->findChildren<QPlainTextEdit*>()) {
+        boxes.append(edit);
+      }
+      QVERIFY(!boxes.isEmpty());
+      for (const QWidget* box : boxes) {
+        QVERIFY2((box->font().styleStrategy() & QFont::PreferNoShaping) != 0,
+                 qPrintable(box->objectName()));
+        QCOMPARE(box->font(), form->Window()->font());
+      }
+    }
   }
 };
 
