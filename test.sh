@@ -7,10 +7,8 @@
 set -uo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libgtest-dev libgmock-dev \
-  libbenchmark-dev locales xvfb xauth dbus at-spi2-core python3-pyatspi python3-xlib xclip orca \
-  x11-utils x11-xkb-utils desktop-file-utils appstream clang-format man-db weston wl-clipboard git \
-  debhelper dpkg-dev lintian devscripts || exit 1
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${E2E_PACKAGES[@]}" \
+  "${PACKAGE_PACKAGES[@]}" || exit 1
 
 # The engine is tested under a Russian locale too, whose decimal separator is the comma.
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// An announcement for screen readers: an accessible object of the role notification that holds
-// the announced text in a label, shown to assistive technologies in the window where the user is,
-// and only to them: it is no widget and draws nothing. A screen reader speaks a notification
-// when it shows, wherever the focus is, flashes its labels on a braille display and keeps them
-// among the messages it can read again. The notification itself has no name, which would hide a
-// label that repeats it.
+// An announcement for screen readers where Qt has no announcement event of its own (before
+// Qt 6.8): an accessible object of the role notification that holds the announced text in a
+// label, shown to assistive technologies in the window where the user is, and only to them: it
+// is no widget and draws nothing. A screen reader speaks a notification when it shows, wherever
+// the focus is, flashes its labels on a braille display and keeps them among the messages it can
+// read again. The notification itself has no name, which would hide a label that repeats it.
 
 #include <QAccessible>
 #include <QObject>

@@ -24,6 +24,18 @@ void QtDesktop::ClipboardSetText(const std::string& text) {
 
 std::string QtDesktop::ClipboardGetText() { return ToUtf8(QGuiApplication::clipboard()->text()); }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// An announcement event, from the window where the user is: screen readers get it as
+// AT-SPI's announcement and speak it wherever the focus is; polite, so that it follows what is
+// being spoken rather than cutting it off.
+void QtDesktop::Announce(const std::string& text) {
+  QObject* window = QApplication::activeWindow();
+  QAccessibleAnnouncementEvent announced(window != nullptr ? window : QCoreApplication::instance(),
+                                         FromUtf8(text));
+  Raise(announced);
+}
+#else
+// Qt before 6.8 has no announcement event: a notification shows, which screen readers speak.
 void QtDesktop::Announce(const std::string& text) {
   constexpr std::size_t kKept = 8;
   if (announcements_.size() == kKept) announcements_.pop_front();
@@ -32,6 +44,7 @@ void QtDesktop::Announce(const std::string& text) {
   QAccessibleEvent shown(announcements_.back()->Accessible(), QAccessible::ObjectShow);
   Raise(shown);
 }
+#endif
 
 void QtDesktop::Raise(QAccessibleEvent& event) {
   if (QAccessible::isActive()) QAccessible::updateAccessibility(&event);

@@ -6,12 +6,16 @@
 // loop.
 
 #include <QAccessible>
-#include <deque>
-#include <memory>
 #include <string>
 
-#include "qt/announcement.h"
 #include "toolkit/desktop.h"
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include <deque>
+#include <memory>
+
+#include "qt/announcement.h"
+#endif
 
 namespace QtToolkit {
 
@@ -20,7 +24,7 @@ class QtDesktop : public Toolkit::Desktop {
   void ClipboardClear() override;
   void ClipboardSetText(const std::string& text) override;
   std::string ClipboardGetText() override;
-  // A notification in the active window.
+  // Told from the active window: Qt's announcement event, or on Qt before 6.8 a notification.
   void Announce(const std::string& text) override;
   void EndProgram() override;
   bool Ended() const override { return ended_; }
@@ -32,8 +36,10 @@ class QtDesktop : public Toolkit::Desktop {
 
  private:
   bool ended_ = false;
-  // A screen reader reads an announcement some time after its event, so the latest few stay.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // A screen reader reads a notification some time after its event, so the latest few stay.
   std::deque<std::unique_ptr<Announcement>> announcements_;
+#endif
 };
 
 }  // namespace QtToolkit

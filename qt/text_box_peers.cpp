@@ -127,8 +127,8 @@ void MultiLinePeer::CaretMoved() {
 void MultiLinePeer::ShowText(const std::string& /*text*/) {
   if (!edit_ || textPending_) return;
   textPending_ = true;
-  QMetaObject::invokeMethod(
-      edit_, [this] { ShowLatestText(); }, Qt::QueuedConnection);
+  const auto showLatest = [this] { ShowLatestText(); };
+  QMetaObject::invokeMethod(edit_, showLatest, Qt::QueuedConnection);
 }
 
 void MultiLinePeer::ShowLatestText() {

@@ -1,6 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that are missing, through sudo when not root.
-# Usage: . scripts/packages.sh; ensure_packages pkg...
+# The Debian packages of each purpose, in one home, and the installing of those that are missing.
+# Every name is one that Debian 12 and Debian 13 both have: a name with a version in it (the
+# clang runtime's libclang-rt-14-dev) exists on one release only, so the lists use the names
+# that follow each release's default version.
+# Usage: . scripts/packages.sh; ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+# Installs the packages that are missing, through sudo when not root.
 ensure_packages() {
   local missing=()
   local pkg
@@ -27,9 +32,24 @@ debian_control_field() {
     tr ',' '\n' | sed 's/[(<[|].*//; s/\${[^}]*}//g' | awk 'NF { print $1 }'
 }
 
-# The packages that building and running the program need, as debian/control names them; a
-# build without debhelper needs the compiler and make of its own.
+# Building and running the program (./run.sh), as debian/control names them; a build without
+# debhelper needs the compiler and make of its own.
 mapfile -t BUILD_PACKAGES < <(debian_control_field Build-Depends | grep -v '^debhelper-compat$'
                               debian_control_field Depends
                               debian_control_field Recommends)
 BUILD_PACKAGES+=(g++ make)
+
+# The unit, widget and fuzz tests and the benchmarks: the test libraries, clang with its
+# sanitizer and fuzzer runtime, the Russian locale, the checks of the tree (python3, git,
+# clang-format) and the desktop's validators and man.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev locales python3
+               git clang-format desktop-file-utils appstream man-db)
+
+# The end-to-end suite: a private X server and Wayland compositor, the accessibility bus, the
+# screen reader, the keyboard layouts and the clipboards.
+E2E_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi python3-xlib xclip orca x11-utils
+              x11-xkb-utils weston wl-clipboard)
+
+# The Debian package, built and checked as Debian does: dpkg-checkbuilddeps wants
+# build-essential, whatever the build itself uses.
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian devscripts)

@@ -42,7 +42,9 @@ void RecallTypeAndCompute(benchmark::State& state, const ClipboardText& text) {
     Click(program.extended, "Command26");
     Click(program.extended, "Command1");
     QApplication::processEvents();
-    benchmark::DoNotOptimize(program.application.Extended().Text4.Text());
+    // A variable, not the constant text: keeping a constant is deprecated.
+    const char* shown = program.application.Extended().Text4.Text().data();
+    benchmark::DoNotOptimize(shown);
   }
 }
 
@@ -208,7 +210,9 @@ void OneStep(benchmark::State& state, const Step& step) {
 
     step.act(program);
     QApplication::processEvents();
-    benchmark::DoNotOptimize(program.application.Extended().Ans.Text());
+    // A variable, not the constant text: keeping a constant is deprecated.
+    const char* shown = program.application.Extended().Ans.Text().data();
+    benchmark::DoNotOptimize(shown);
   }
 }
 

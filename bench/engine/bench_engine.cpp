@@ -28,7 +28,9 @@ void ToCharsBaseline(benchmark::State& state) {
     for (const double value : kValues) {
       const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                          std::chars_format::general, 15);
-      benchmark::DoNotOptimize(written.ptr);
+      // Benchmark keeps a variable it may change; keeping a constant is deprecated.
+      char* end = written.ptr;
+      benchmark::DoNotOptimize(end);
       benchmark::ClobberMemory();
     }
   }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the real widgets announce to screen readers: a result written by a command raises the
-// showing of a notification in the window where the command ran, named after the result box as
-// a screen reader knows it and the text the box shows; a refused command raises none, and nothing
-// is added to what the windows show.
+// What the real widgets announce to screen readers: a result written by a command raises Qt's
+// announcement event from the window where the command ran (before Qt 6.8, the showing of a
+// notification in it), saying the result box's name as a screen reader knows it and the text the
+// box shows; a refused command raises none, and nothing is added to what the windows show.
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -136,14 +136,21 @@ void AnnouncementWidgetsTest::aResultIsAnnouncedWhereTheCommandRan() {
 
   QCOMPARE(program.desktop.Announcements().size(), std::size_t{1});
   const RaisedAnnouncement& raised = program.desktop.Announcements().front();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Qt's own announcement, from the window, after what the screen reader is saying.
+  QCOMPARE(raised.kind, QAccessible::Announcement);
+  QCOMPARE(raised.role, QAccessible::Window);
+  QCOMPARE(raised.politeness, QAccessible::AnnouncementPoliteness::Polite);
+#else
+  // A notification shows; a screen reader leaves out a label that repeats its name.
   QCOMPARE(raised.kind, QAccessible::ObjectShow);
   QCOMPARE(raised.role, QAccessible::Notification);
-  QCOMPARE(raised.window, window);
-  QCOMPARE(raised.labels, QStringList{text});
-  // A screen reader leaves out a label that repeats the notification's name.
   QCOMPARE(raised.name, QString());
+#endif
+  QCOMPARE(raised.window, window);
+  QCOMPARE(raised.said, QStringList{text});
   // Word for word what the screen reader would find on the result boxes themselves.
-  QCOMPARE(raised.labels.front(), read(program));
+  QCOMPARE(raised.said.front(), read(program));
   QVERIFY(program.desktop.Messages().empty());
 }
 

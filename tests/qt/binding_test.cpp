@@ -417,9 +417,10 @@ void BindingTest::messageBoxesHaveTheButtonsAndIconOfTheirStyle() {
 
 void BindingTest::aMessageBoxWaitsUntilItIsClosed() {
   QtToolkit::QtDesktop desktop;
-  const std::optional<ReadBox> box = ReadMessageBox([&] {
+  const auto showBox = [&] {
     desktop.MessageBox({"Делить на ноль нельзя!", "Логическая ошибка", 0});
-  });
+  };
+  const std::optional<ReadBox> box = ReadMessageBox(showBox);
   QVERIFY2(box.has_value(), "no message box showed");
   QCOMPARE(box->prompt, QStringLiteral("Делить на ноль нельзя!"));
   QCOMPARE(box->title, QStringLiteral("Логическая ошибка"));

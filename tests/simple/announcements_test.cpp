@@ -55,7 +55,7 @@ TEST_F(Announced, ARefusedCommandTellsOnlyItsMessage) {
   struct Row {
     const char* name;
     void (*prepare)(Radixel&);
-    Toolkit::Button Radixel::*command;
+    decltype(&Radixel::Command1) command;
   };
   const Row rows[] = {
       {"conversion without a base", [](Radixel&) {}, &Radixel::Command1},

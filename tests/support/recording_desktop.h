@@ -12,14 +12,19 @@
 #include "qt/qt_desktop.h"
 #include "tests/support/shown_message.h"
 
-// An announcement as a screen reader receives it: the event, and the object it is about with
-// its name, the names of the labels in it and the name of its window.
+// An announcement as a screen reader receives it: the event and the object it comes from with
+// its role and name, what it says, and the name of its window. Qt's announcement event comes
+// from the window and says its message, with its politeness; the notification of Qt before 6.8
+// shows in the window and says its labels.
 struct RaisedAnnouncement {
   QAccessible::Event kind;
   QAccessible::Role role;
   QString name;
-  QStringList labels;
+  QStringList said;
   QString window;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessible::AnnouncementPoliteness politeness;
+#endif
 };
 
 class RecordingDesktop : public QtToolkit::QtDesktop {
@@ -32,15 +37,26 @@ class RecordingDesktop : public QtToolkit::QtDesktop {
     messages_.push_back(Shown(message));
   }
   void Raise(QAccessibleEvent& event) override {
-    QAccessibleInterface* shown = event.accessibleInterface();
+    QAccessibleInterface* source = event.accessibleInterface();
+    const QString name = source->text(QAccessible::Name);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Another event is recorded by its kind alone, which no announcement has.
+    const auto* announced = dynamic_cast<const QAccessibleAnnouncementEvent*>(&event);
+    announcements_.push_back(
+        {event.type(), source->role(), name,
+         announced != nullptr ? QStringList{announced->message()} : QStringList{}, name,
+         announced != nullptr ? announced->politeness()
+                              : QAccessible::AnnouncementPoliteness::Assertive});
+#else
     QStringList labels;
-    for (int index = 0; index < shown->childCount(); ++index) {
-      const QAccessibleInterface* child = shown->child(index);
+    for (int index = 0; index < source->childCount(); ++index) {
+      const QAccessibleInterface* child = source->child(index);
       if (child->role() == QAccessible::StaticText) labels << child->text(QAccessible::Name);
     }
-    const QAccessibleInterface* parent = shown->parent();
-    announcements_.push_back({event.type(), shown->role(), shown->text(QAccessible::Name), labels,
+    const QAccessibleInterface* parent = source->parent();
+    announcements_.push_back({event.type(), source->role(), name, labels,
                               parent != nullptr ? parent->text(QAccessible::Name) : QString()});
+#endif
   }
 
  private:
