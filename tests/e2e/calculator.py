@@ -5,7 +5,8 @@ found by what they say, driven with real keys and clicks, and read back through 
 import subprocess
 import time
 
-from screen_reader import NotFound, application, wait_for
+from screen_reader import (ALERT, BUTTON, COMBO_BOX, FRAME, LABEL, LIST, PANEL, TEXT, NotFound,
+                           application, wait_for)
 
 SIMPLE = "Обычный калькулятор"
 EXTENDED = "Расширенный калькулятор"
@@ -68,11 +69,11 @@ class Program:
 
     def visible_windows(self):
         return sorted(node.name for node in self.app.children()
-                      if node.role == "frame" and node.showing)
+                      if node.role == FRAME and node.showing)
 
     def _showing_window(self, title):
         for node in self.app.children():
-            if node.role == "frame" and node.name == title and node.showing:
+            if node.role == FRAME and node.name == title and node.showing:
                 return node
         return None
 
@@ -96,7 +97,7 @@ class Program:
 
     def showing_message(self):
         for node in self.app.children():
-            if node.role == "alert" and node.showing:
+            if node.role == ALERT and node.showing:
                 return node
         return None
 
@@ -119,7 +120,7 @@ class Message:
         self._program = program
         self.node = node
         self.title = node.name
-        labels = [label.name for label in node.find_all("label") if label.name]
+        labels = [label.name for label in node.find_all(LABEL) if label.name]
         self.prompt = "\n".join(labels)
 
     def texts(self):
@@ -127,7 +128,7 @@ class Message:
 
     def close(self):
         """Presses the message box's button and waits until the box has gone."""
-        place = wait_for(lambda: [button.centre() for button in self.node.find_all("push button")],
+        place = wait_for(lambda: [button.centre() for button in self.node.find_all(BUTTON)],
                          PATIENCE, "the button of the message box")
         self._program.keyboard.click(*place[0])
         wait_for(lambda: self._program.showing_message() is None, PATIENCE,
@@ -153,7 +154,7 @@ class Window:
         return self._keyboard.top_level(self.title, self._program.process.pid)
 
     def frame(self, caption):
-        return Area(self, self.node.find("panel", caption))
+        return Area(self, self.node.find(PANEL, caption))
 
     def whole(self):
         return Area(self, self.node)
@@ -188,7 +189,7 @@ class Area:
         self.node = node
 
     def button(self, label):
-        return self.node.find("push button", label)
+        return self.node.find(BUTTON, label)
 
     def press(self, label):
         button = self.button(label)
@@ -200,7 +201,7 @@ class Area:
         return self.button(label).enabled
 
     def box(self, label):
-        return self.node.find("text", label)
+        return self.node.find(TEXT, label)
 
     def text(self, label):
         return self.box(label).text
@@ -213,7 +214,7 @@ class Area:
         self._keyboard.press_all(keys)
 
     def list(self, label):
-        return self.node.find("combo box", label)
+        return self.node.find(COMBO_BOX, label)
 
     def chosen(self, label):
         """The base the list shows, "" while none is chosen.
@@ -231,7 +232,7 @@ class Area:
         self._window.activate()
         combo = self.list(label)
         self._keyboard.click(*combo.centre())
-        popup = combo.find_all("list")[0]
+        popup = combo.find_all(LIST)[0]
         wait_for(lambda: popup.showing, PATIENCE, "the items of " + label)
         return popup
 
@@ -243,4 +244,4 @@ class Area:
 
     def labels(self):
         """What the labels show: a label named apart from its caption shows it as its text."""
-        return [node.text for node in self.node.find_all("label")]
+        return [node.text for node in self.node.find_all(LABEL)]
