@@ -15,6 +15,8 @@ EXTENDED = "Расширенный калькулятор"
 PATIENCE = 10.0
 # How long a value must hold to count as left unchanged.
 SETTLE = 0.4
+# More controls than a window holds: the most Tabs that can be needed to reach one of them.
+MOST_TABS = 60
 
 
 class Failure(AssertionError):
@@ -215,6 +217,23 @@ class Area:
 
     def list(self, label):
         return self.node.find(COMBO_BOX, label)
+
+    def tab_to(self, node, key="Tab"):
+        """Moves the focus on with Tab (or key, such as "Shift+Tab") until node has it, as a user
+        of the keyboard alone does, and returns how many presses that took."""
+        for presses in range(MOST_TABS + 1):
+            if node.has_state("focused"):
+                return presses
+            before = self._focus()
+            self._keyboard.press(key)
+            wait_for(lambda: self._focus() != before, PATIENCE,
+                     "the focus to move on from %r with %s" % (before, key))
+        raise Failure("%s never reached %r" % (key, node))
+
+    def _focus(self):
+        """The control that has the focus, by its role, name and description."""
+        return [(node.role, node.name, node.description) for node in self._window.node.descendants()
+                if node.role in (BUTTON, TEXT, COMBO_BOX) and node.has_state("focused")]
 
     def chosen(self, label):
         """The base the list shows, "" while none is chosen.

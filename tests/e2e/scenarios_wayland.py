@@ -9,7 +9,7 @@ from calculator import EXTENDED, SIMPLE, Failure, expect
 from keyboard_mouse import keys_for
 from scenarios_extended import INPUT
 from scenarios_simple import CONVERSION, CONVERTED, FROM_BASE, NUMBER, TO_BASE
-from screen_reader import BUTTON, COMBO_BOX, PANEL, TEXT, NotFound, wait_for
+from screen_reader import BUTTON, COMBO_BOX, PANEL, TEXT, wait_for
 
 # Controls a window holds, more than any Tab could have to pass to reach one of them.
 MOST_TABS = 60
