@@ -22,6 +22,9 @@ from screen_reader import NotFound, wait_for
 import scenarios_extended as extended
 import scenarios_simple as simple
 
+# A blind user's fastest pace on the keys: one key each 40 ms, X's own key repeat.
+TYPING = 0.04
+
 
 # Orca's launcher refuses to start while any process of this user anywhere on the machine is
 # named orca, and names its own process orca, so that every later one refuses: that look-up at
@@ -228,7 +231,7 @@ def every_result_is_heard_with_a_screen_reader(program):
         program.keyboard.press_all(["Home"] + ["Down"] * 8 + ["Shift+Tab"] * back_to_number
                                    + ["5"]
                                    + ["Tab"] * to_target + ["Alt_L+Down", "Home", "Return"]
-                                   + ["Tab"] * to_convert + ["space"])
+                                   + ["Tab"] * to_convert + ["space"], TYPING)
         orca.expect_heard("Полученный в результате перевода результат: 101", mark,
                           "the conversion")
 
@@ -249,7 +252,7 @@ def every_result_is_heard_with_a_screen_reader(program):
         cool = extended.open_extended(program)
         cool.whole().tab_to(cool.whole().list(extended.RESULT_BASE))
         mark = orca.mark()
-        program.keyboard.press_all(["Home"] + ["Tab"] * to_plus + ["space"])
+        program.keyboard.press_all(["Home"] + ["Tab"] * to_plus + ["space"], TYPING)
         orca.expect_heard("Текущий результат: 1100", mark, "12 +")
         cool.press("5")
         mark = orca.mark()
