@@ -158,10 +158,12 @@ class Orca:
 
 
 class _AnotherOrca:
-    """A process of this user named orca, such as the user's own Orca or another suite's: the one
-    thing by which Orca's launcher tells that an Orca runs."""
+    """A process of this user named orca, as the user's own Orca or another suite's would be: the
+    one thing by which Orca's launcher tells that an Orca runs. It runs only while Orca starts,
+    since it would keep an Orca that the user starts meanwhile from starting."""
 
     def __init__(self, session):
+        self._session = session
         self._folder = tempfile.TemporaryDirectory(prefix="radixel-another-orca-")
         named = os.path.join(self._folder.name, "orca")
         os.symlink(shutil.which("sleep"), named)
@@ -170,6 +172,7 @@ class _AnotherOrca:
                  "a process named orca")
 
     def close(self):
+        self._session.processes.stop(self.process)
         self._folder.cleanup()
 
 
@@ -181,12 +184,17 @@ def _process_name(pid):
         return None
 
 
-def _start_beside(session, another):
-    """Orca, started beside another; neither stops the other, and a later Orca would start too."""
-    orca = Orca(session)
-    if another.process.poll() is not None:
-        orca.stop()
-        raise Failure("the other process named orca ended when Orca started")
+def _start_beside(session):
+    """Orca, started beside another process named orca; neither stops the other, and an Orca
+    started later would start too."""
+    another = _AnotherOrca(session)
+    try:
+        orca = Orca(session)
+        if another.process.poll() is not None:
+            orca.stop()
+            raise Failure("the other process named orca ended when Orca started")
+    finally:
+        another.close()
     if _process_name(orca.process.pid) == "orca":
         orca.stop()
         raise Failure("Orca runs under the name orca, which keeps a user's Orca from starting")
@@ -220,8 +228,7 @@ def every_result_is_heard_with_a_screen_reader(program):
     cool.keys("Control_L+o")
     window = program.window(SIMPLE)
 
-    another = _AnotherOrca(program.session)
-    orca = _start_beside(program.session, another)
+    orca = _start_beside(program.session)
     try:
         # The source base with the keys on the closed list, the target base in its pop-up opened
         # with Alt+Down, then Tab to the command and Space.
@@ -259,11 +266,8 @@ def every_result_is_heard_with_a_screen_reader(program):
         cool.press("=")
         orca.expect_heard("Текущий результат: 10001. Строка уравнения: 12[10]+5[10]=10001[2]",
                           mark, "12 + 5 =")
-        if another.process.poll() is not None:
-            raise Failure("the other process named orca ended while Orca ran")
     finally:
         orca.stop()
-        another.close()
 
 
 SCENARIOS = [
