@@ -11,9 +11,6 @@ from scenarios_extended import INPUT
 from scenarios_simple import CONVERSION, CONVERTED, FROM_BASE, NUMBER, TO_BASE
 from screen_reader import BUTTON, COMBO_BOX, PANEL, TEXT, wait_for
 
-# Controls a window holds, more than any Tab could have to pass to reach one of them.
-MOST_TABS = 60
-
 
 class WaylandWindow:
     """A window of the program on weston, found through AT-SPI and given keys through weston's
@@ -32,7 +29,7 @@ class WaylandWindow:
 
     def focus_on(self, node):
         """Moves the focus to node with Tab, as a user of the keyboard alone does."""
-        for _ in range(MOST_TABS):
+        for _ in range(calculator.MOST_TABS):
             if node.has_state("focused"):
                 return
             before = self._focus_place()
