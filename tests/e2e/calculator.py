@@ -5,7 +5,8 @@ found by what they say, driven with real keys and clicks, and read back through 
 import subprocess
 import time
 
-from screen_reader import NotFound, application, wait_for
+from screen_reader import (ALERT, BUTTON, COMBO_BOX, FRAME, LABEL, LIST, PANEL, TEXT, NotFound,
+                           application, wait_for)
 
 SIMPLE = "Обычный калькулятор"
 EXTENDED = "Расширенный калькулятор"
@@ -14,6 +15,8 @@ EXTENDED = "Расширенный калькулятор"
 PATIENCE = 10.0
 # How long a value must hold to count as left unchanged.
 SETTLE = 0.4
+# More controls than a window holds: the most Tabs that can be needed to reach one of them.
+MOST_TABS = 60
 
 
 class Failure(AssertionError):
@@ -68,11 +71,11 @@ class Program:
 
     def visible_windows(self):
         return sorted(node.name for node in self.app.children()
-                      if node.role == "frame" and node.showing)
+                      if node.role == FRAME and node.showing)
 
     def _showing_window(self, title):
         for node in self.app.children():
-            if node.role == "frame" and node.name == title and node.showing:
+            if node.role == FRAME and node.name == title and node.showing:
                 return node
         return None
 
@@ -96,7 +99,7 @@ class Program:
 
     def showing_message(self):
         for node in self.app.children():
-            if node.role == "alert" and node.showing:
+            if node.role == ALERT and node.showing:
                 return node
         return None
 
@@ -119,7 +122,7 @@ class Message:
         self._program = program
         self.node = node
         self.title = node.name
-        labels = [label.name for label in node.find_all("label") if label.name]
+        labels = [label.name for label in node.find_all(LABEL) if label.name]
         self.prompt = "\n".join(labels)
 
     def texts(self):
@@ -127,7 +130,7 @@ class Message:
 
     def close(self):
         """Presses the message box's button and waits until the box has gone."""
-        place = wait_for(lambda: [button.centre() for button in self.node.find_all("push button")],
+        place = wait_for(lambda: [button.centre() for button in self.node.find_all(BUTTON)],
                          PATIENCE, "the button of the message box")
         self._program.keyboard.click(*place[0])
         wait_for(lambda: self._program.showing_message() is None, PATIENCE,
@@ -153,7 +156,7 @@ class Window:
         return self._keyboard.top_level(self.title, self._program.process.pid)
 
     def frame(self, caption):
-        return Area(self, self.node.find("panel", caption))
+        return Area(self, self.node.find(PANEL, caption))
 
     def whole(self):
         return Area(self, self.node)
@@ -188,7 +191,7 @@ class Area:
         self.node = node
 
     def button(self, label):
-        return self.node.find("push button", label)
+        return self.node.find(BUTTON, label)
 
     def press(self, label):
         button = self.button(label)
@@ -200,7 +203,7 @@ class Area:
         return self.button(label).enabled
 
     def box(self, label):
-        return self.node.find("text", label)
+        return self.node.find(TEXT, label)
 
     def text(self, label):
         return self.box(label).text
@@ -213,7 +216,24 @@ class Area:
         self._keyboard.press_all(keys)
 
     def list(self, label):
-        return self.node.find("combo box", label)
+        return self.node.find(COMBO_BOX, label)
+
+    def tab_to(self, node, key="Tab"):
+        """Moves the focus on with Tab (or key, such as "Shift+Tab") until node has it, as a user
+        of the keyboard alone does, and returns how many presses that took."""
+        for presses in range(MOST_TABS + 1):
+            if node.has_state("focused"):
+                return presses
+            before = self._focus()
+            self._keyboard.press(key)
+            wait_for(lambda: self._focus() != before, PATIENCE,
+                     "the focus to move on from %r with %s" % (before, key))
+        raise Failure("%s never reached %r" % (key, node))
+
+    def _focus(self):
+        """The control that has the focus, by its role, name and description."""
+        return [(node.role, node.name, node.description) for node in self._window.node.descendants()
+                if node.role in (BUTTON, TEXT, COMBO_BOX) and node.has_state("focused")]
 
     def chosen(self, label):
         """The base the list shows, "" while none is chosen.
@@ -231,7 +251,7 @@ class Area:
         self._window.activate()
         combo = self.list(label)
         self._keyboard.click(*combo.centre())
-        popup = combo.find_all("list")[0]
+        popup = combo.find_all(LIST)[0]
         wait_for(lambda: popup.showing, PATIENCE, "the items of " + label)
         return popup
 
@@ -243,4 +263,4 @@ class Area:
 
     def labels(self):
         """What the labels show: a label named apart from its caption shows it as its text."""
-        return [node.text for node in self.node.find_all("label")]
+        return [node.text for node in self.node.find_all(LABEL)]

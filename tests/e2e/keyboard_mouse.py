@@ -3,6 +3,7 @@
 
 import contextlib
 import subprocess
+import time
 
 from Xlib import X, XK
 from Xlib import display as xdisplay
@@ -48,8 +49,11 @@ class KeyboardMouse:
             xtest.fake_input(self._x, X.KeyRelease, code)
         self._x.sync()
 
-    def press_all(self, chords):
-        for chord in chords:
+    def press_all(self, chords, interval=0.0):
+        """Presses the chords one after another, interval seconds apart."""
+        for index, chord in enumerate(chords):
+            if index and interval:
+                time.sleep(interval)
             self.press(chord)
 
     @contextlib.contextmanager

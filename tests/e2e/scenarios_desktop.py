@@ -12,14 +12,16 @@ from scenarios_extended import EQUATION, INPUT, INPUT_BASE, RUNNING, open_extend
 from scenarios_extended import RESULT_BASE as RUNNING_BASE
 from scenarios_simple import (A, A_BASE, ARITHMETIC, B, B_BASE, CONVERSION, CONVERTED, FROM_BASE,
                               NUMBER, RESULT, RESULT_BASE, TO_BASE)
+from screen_reader import (BUTTON, COMBO_BOX, FILLER, LABEL, LIST, PANEL, TEXT, TOOL_TIP,
+                           role_name)
 
 DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
                              "packaging", "org.radixel.Radixel.desktop")
 
-CLEAR = ("push button", "Очистить", "Очистить содержимое")
-STORE = ("push button", "MS", "Скопировать результат в буфер обмена")
-CLOSE = ("push button", "Закрыть", "Завершить работу приложения")
-SIGN = ("label", "Знак операции", "")
+CLEAR = (BUTTON, "Очистить", "Очистить содержимое")
+STORE = (BUTTON, "MS", "Скопировать результат в буфер обмена")
+CLOSE = (BUTTON, "Закрыть", "Завершить работу приложения")
+SIGN = (LABEL, "Знак операции", "")
 
 
 def _named_by_tooltip(role, tooltip):
@@ -29,34 +31,34 @@ def _named_by_tooltip(role, tooltip):
 # (role, name, description) of every control a screen reader meets, by the frame that holds it;
 # "" is the window itself. A description is the control's tooltip.
 SIMPLE_CONTROLS = {
-    "": [("panel", CONVERSION, ""), ("panel", ARITHMETIC, ""), CLOSE],
+    "": [(PANEL, CONVERSION, ""), (PANEL, ARITHMETIC, ""), CLOSE],
     CONVERSION: [
-        ("label", "Исходное число в заданной системе счисления:", ""),
-        ("label", "Результат в заданной системе счисления:", ""),
-        _named_by_tooltip("text", NUMBER),
-        _named_by_tooltip("combo box", FROM_BASE),
-        _named_by_tooltip("text", CONVERTED),
-        _named_by_tooltip("combo box", TO_BASE),
-        ("push button", "Перевести", "Перевести исходное число из данной системы счисления в другую"),
-        ("push button", "MR", "Скопировать результат из буфера обмена"),
+        (LABEL, "Исходное число в заданной системе счисления:", ""),
+        (LABEL, "Результат в заданной системе счисления:", ""),
+        _named_by_tooltip(TEXT, NUMBER),
+        _named_by_tooltip(COMBO_BOX, FROM_BASE),
+        _named_by_tooltip(TEXT, CONVERTED),
+        _named_by_tooltip(COMBO_BOX, TO_BASE),
+        (BUTTON, "Перевести", "Перевести исходное число из данной системы счисления в другую"),
+        (BUTTON, "MR", "Скопировать результат из буфера обмена"),
         STORE,
         CLEAR,
     ],
     ARITHMETIC: [
-        ("label", "Исходное число A  в заданной системе счисления::", ""),
-        ("label", "Исходное число B  в заданной системе счисления::", ""),
-        _named_by_tooltip("text", A),
-        _named_by_tooltip("combo box", A_BASE),
+        (LABEL, "Исходное число A  в заданной системе счисления::", ""),
+        (LABEL, "Исходное число B  в заданной системе счисления::", ""),
+        _named_by_tooltip(TEXT, A),
+        _named_by_tooltip(COMBO_BOX, A_BASE),
         SIGN,
-        _named_by_tooltip("text", B),
-        _named_by_tooltip("combo box", B_BASE),
-        ("label", RESULT, ""),
-        ("text", RESULT, ""),
-        _named_by_tooltip("combo box", RESULT_BASE),
-        ("push button", "+", "Сложить числа А и В"),
-        ("push button", "-", "Вычесть числа А и В"),
-        ("push button", "*", "Перемножить числа А и В"),
-        ("push button", "/", "Разделить числа А и В"),
+        _named_by_tooltip(TEXT, B),
+        _named_by_tooltip(COMBO_BOX, B_BASE),
+        (LABEL, RESULT, ""),
+        (TEXT, RESULT, ""),
+        _named_by_tooltip(COMBO_BOX, RESULT_BASE),
+        (BUTTON, "+", "Сложить числа А и В"),
+        (BUTTON, "-", "Вычесть числа А и В"),
+        (BUTTON, "*", "Перемножить числа А и В"),
+        (BUTTON, "/", "Разделить числа А и В"),
         CLEAR,
         STORE,
     ],
@@ -65,51 +67,55 @@ SIMPLE_CONTROLS = {
 KEYPAD = "Числовой калькулятор"
 
 EXTENDED_CONTROLS = {
-    "": [("panel", KEYPAD, ""), ("panel", EQUATION, ""), CLOSE,
-         ("push button", "C", "Цифра 12"), ("push button", "D", "Цифра 13"),
-         ("push button", "E", "Цифра 14"), ("push button", "F", "Цифра 15"),
-         ("push button", "CE", "Очистить строку ввода"), ("push button", "+/-", "Знак отрицания")],
+    "": [(PANEL, KEYPAD, ""), (PANEL, EQUATION, ""), CLOSE,
+         (BUTTON, "C", "Цифра 12"), (BUTTON, "D", "Цифра 13"),
+         (BUTTON, "E", "Цифра 14"), (BUTTON, "F", "Цифра 15"),
+         (BUTTON, "CE", "Очистить строку ввода"), (BUTTON, "+/-", "Знак отрицания")],
     KEYPAD: [
-        ("label", "Исходное число в системе счисления:", ""),
-        ("label", "В какой системе счисления:", ""),
-        ("label", "Буфер обмена:", ""),
-        _named_by_tooltip("text", INPUT),
-        _named_by_tooltip("combo box", INPUT_BASE),
-        ("label", "Содержимое буфера обмена", ""),
+        (LABEL, "Исходное число в системе счисления:", ""),
+        (LABEL, "В какой системе счисления:", ""),
+        (LABEL, "Буфер обмена:", ""),
+        _named_by_tooltip(TEXT, INPUT),
+        _named_by_tooltip(COMBO_BOX, INPUT_BASE),
+        (LABEL, "Содержимое буфера обмена", ""),
         SIGN,
-        ("label", "=", ""),
-        ("text", RUNNING, ""),
-        _named_by_tooltip("combo box", RUNNING_BASE),
-        ("push button", "+", "Знак сложения"),
-        ("push button", "-", "Знак вычитания"),
-        ("push button", "*", "Знак умножить"),
-        ("push button", "/", "Знак деления"),
-        ("push button", "=", "Вычислить результат"),
-        ("push button", "Удалить один символ", "Удалить один символ"),
+        (LABEL, "=", ""),
+        (TEXT, RUNNING, ""),
+        _named_by_tooltip(COMBO_BOX, RUNNING_BASE),
+        (BUTTON, "+", "Знак сложения"),
+        (BUTTON, "-", "Знак вычитания"),
+        (BUTTON, "*", "Знак умножить"),
+        (BUTTON, "/", "Знак деления"),
+        (BUTTON, "=", "Вычислить результат"),
+        (BUTTON, "Удалить один символ", "Удалить один символ"),
         STORE,
-        ("push button", "MC", "Очистить буфер обмена"),
-        ("push button", "MR", "Скопировать из буфера обмена"),
+        (BUTTON, "MC", "Очистить буфер обмена"),
+        (BUTTON, "MR", "Скопировать из буфера обмена"),
         CLEAR,
-        ("push button", ",", "Запятая, отделяющая целую часть от дробной"),
-    ] + [("push button", digit, "Цифра %d" % int(digit, 16)) for digit in "0123456789AB"],
-    EQUATION: [("text", EQUATION, "")],
+        (BUTTON, ",", "Запятая, отделяющая целую часть от дробной"),
+    ] + [(BUTTON, digit, "Цифра %d" % int(digit, 16)) for digit in "0123456789AB"],
+    EQUATION: [(TEXT, EQUATION, "")],
 }
 
 
 def _controls_by_frame(window):
     """The controls in the accessibility tree: those of the window itself, then of each frame."""
-    clients = [node for node in window.node.children() if node.role == "filler"]
+    clients = [node for node in window.node.children() if node.role == FILLER]
     if len(clients) != 1:
         raise Failure("%s has %d client areas" % (window.title, len(clients)))
     frames = {"": clients[0].children()}
     for node in frames[""]:
-        if node.role == "panel":
+        if node.role == PANEL:
             frames[node.name] = node.children()
     return frames
 
 
 def _rows(nodes):
     return sorted((node.role, node.name, node.description) for node in nodes)
+
+
+def _readable(rows):
+    return [(role_name(role), name, description) for role, name, description in rows]
 
 
 def _check_tree(window, expected):
@@ -120,7 +126,8 @@ def _check_tree(window, expected):
                   if count > 1]
         if shared:
             raise Failure("controls of %r in %s share a name and role: %r"
-                          % (frame, window.title, shared))
+                          % (frame, window.title,
+                             [(role_name(role), name) for role, name in shared]))
         if frame and len(nodes) > 1:
             titled = [node for node in nodes if node.name == frame]
             if titled:
@@ -133,7 +140,7 @@ def _check_tree(window, expected):
         extra = sorted(set(seen.get(frame, [])) - set(wanted.get(frame, [])))
         if missing or extra or seen.get(frame) != wanted.get(frame):
             raise Failure("the controls of %r in %s: missing %r, unexpected %r"
-                          % (frame, window.title, missing, extra))
+                          % (frame, window.title, _readable(missing), _readable(extra)))
     return frames
 
 
@@ -144,7 +151,7 @@ def every_control_has_a_name_and_role_of_its_own(program):
     # The keypad is one block on the screen, its keys in two frames of the tree; the two keys
     # captioned "C" among them must not sound alike.
     buttons = Counter(node.name for nodes in frames.values() for node in nodes
-                      if node.role == "push button")
+                      if node.role == BUTTON)
     alike = [name for name, count in buttons.items() if count > 1]
     if alike:
         raise Failure("buttons of %s that sound alike: %r" % (EXTENDED, alike))
@@ -152,7 +159,7 @@ def every_control_has_a_name_and_role_of_its_own(program):
 
 def _marked(area, list_label):
     """The items of a list that read as selected, read without opening the list."""
-    items = area.list(list_label).find_all("list")[0]
+    items = area.list(list_label).find_all(LIST)[0]
     return [item.name for item in items.children() if item.has_state("selected")]
 
 
@@ -180,7 +187,7 @@ def lists_mark_only_their_own_choice(program):
 
 def _tooltip(program):
     shown = [node.name for node in program.app.children()
-             if node.role == "tool tip" and node.showing]
+             if node.role == TOOL_TIP and node.showing]
     return shown[0] if shown else None
 
 

@@ -5,6 +5,7 @@ from calculator import EXTENDED, SIMPLE, Failure, expect, expect_kept
 from keyboard_mouse import keys_for
 from scenarios_extended import INPUT, INPUT_BASE, open_extended
 from scenarios_simple import CONVERSION, FROM_BASE, NUMBER
+from screen_reader import BUTTON, COMBO_BOX, LABEL, TEXT
 
 
 def switching_keeps_both_windows_as_they_were(program):
@@ -43,12 +44,12 @@ def switching_keeps_both_windows_as_they_were(program):
 def _check_names(window):
     """Every control a screen reader meets has a name; no hidden control is in the tree."""
     controls = [node for node in window.node.descendants()
-                if node.role in ("push button", "text", "combo box", "label")]
-    nameless = [node for node in controls if node.role != "label" and not node.name]
+                if node.role in (BUTTON, TEXT, COMBO_BOX, LABEL)]
+    nameless = [node for node in controls if node.role != LABEL and not node.name]
     if nameless:
         raise Failure("controls without a name in %s: %r" % (window.title, nameless))
     # A box or a list is announced by its tooltip, which Qt gives as the description.
-    misnamed = [node for node in controls if node.role in ("text", "combo box")
+    misnamed = [node for node in controls if node.role in (TEXT, COMBO_BOX)
                 and node.description and node.name != node.description]
     if misnamed:
         raise Failure("boxes and lists not named by their tooltips in %s: %r"

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a blind user hears: Debian's screen reader Orca on the program's real windows, with its
-speech and braille off and its debug log on, where every utterance is a line
+braille off, its speech going nowhere but its debug log, where every utterance is a line
 "SPEECH OUTPUT: '...'". Each command that writes a result must be heard with the new result,
-though the focus stays on the button; a refused command only with its message.
+though the focus stays on the button, also when the user chose the bases with the screen reader
+on and pressed the command at once; a refused command only with its message.
 """
 
 import os
@@ -21,20 +22,56 @@ from screen_reader import NotFound, wait_for
 import scenarios_extended as extended
 import scenarios_simple as simple
 
+# A blind user's fastest pace on the keys: one key each 40 ms, X's own key repeat.
+TYPING = 0.04
+
+
+# Orca's launcher refuses to start while any process of this user anywhere on the machine is
+# named orca, and names its own process orca, so that every later one refuses: that look-up at
+# start-up is all that keeps two Orcas apart. An Orca here has a desktop, buses and a home of its
+# own, so its launcher is run with the look-up finding no other Orca and with its process left
+# under the interpreter's name. It starts beside a user's Orca and another suite's, stops neither,
+# and needs no privilege, no namespace and never --replace.
+# Its speech is on, for Orca 48 says nothing of a message while speech is off, and goes only to
+# its log: Orca finds no Speech Dispatcher to talk to, so nothing is voiced and no speech daemon
+# starts.
+_LAUNCH_BESIDE = """
+import sys
+sys.modules["speechd"] = None
+path = sys.argv.pop(1)
+launcher = {"__name__": "orca_launcher", "__file__": path}
+with open(path, encoding="utf-8") as source:
+    exec(compile(source.read(), path, "exec"), launcher)
+missing = [name for name in ("otherOrcas", "setProcessName", "main") if name not in launcher]
+if missing:
+    sys.exit("Orca's launcher %s no longer has %s" % (path, ", ".join(missing)))
+
+
+def no_other_orcas():
+    return []
+
+
+def keep_process_name(name):
+    sys.argv[0] = name
+
+
+launcher["otherOrcas"] = no_other_orcas
+launcher["setProcessName"] = keep_process_name
+sys.exit(launcher["main"]())
+"""
+
 
 class Orca:
     """Orca on the session's desktop, its debug log read line by line as it writes it.
 
     Orca writes its log through Python's buffered files, line by line only to a terminal, so the
-    log goes to a pseudo-terminal that a thread reads. Orca's own --replace would kill every
-    process named orca of this user, anywhere on the machine, whoever started it; so it is started
-    without it, by its interpreter, which leaves it a name that another Orca started so for
-    another desktop does not look for. An Orca that runs under its own name makes it refuse to
-    start, and the scenario fails with what it said.
+    log goes to a pseudo-terminal that a thread reads.
     """
 
-    # SPEECH OUTPUT: 'the utterance', then maybe its voice and the voice's settings.
-    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\})?$")
+    # SPEECH OUTPUT: 'the utterance', then maybe its voice, "voice=..." or "{...}".
+    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?(?:voice=|\{).*)?$")
+    # What each release logs once it listens to the desktop's events.
+    LISTENING = ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")
 
     def __init__(self, session):
         orca = shutil.which("orca")
@@ -55,8 +92,8 @@ class Orca:
         self._reader.start()
         try:
             self.process = session.processes.start(
-                "orca", [sys.executable, orca, "--disable=speech",
-                         "--disable=braille", "--debug-file=/proc/self/fd/%d" % terminal],
+                "orca", [sys.executable, "-c", _LAUNCH_BESIDE, orca, "--disable=braille",
+                         "--debug-file=/proc/self/fd/%d" % terminal],
                 env, pass_fds=(terminal,))
         finally:
             os.close(terminal)
@@ -69,7 +106,7 @@ class Orca:
     def _started(self):
         if self.process.poll() is not None:
             raise Failure("Orca ended at start-up:\n" + self._session.processes.log("orca"))
-        return any("ORCA: Starting registry" in line for line in self._copy())
+        return any(marker in line for line in self._copy() for marker in self.LISTENING)
 
     def _read(self):
         pending = b""
@@ -120,38 +157,96 @@ class Orca:
         self._home.cleanup()
 
 
+class _AnotherOrca:
+    """A process of this user named orca, as the user's own Orca or another suite's would be: the
+    one thing by which Orca's launcher tells that an Orca runs. It runs only while Orca starts,
+    since it would keep an Orca that the user starts meanwhile from starting."""
+
+    def __init__(self, session):
+        self._session = session
+        self._folder = tempfile.TemporaryDirectory(prefix="radixel-another-orca-")
+        named = os.path.join(self._folder.name, "orca")
+        os.symlink(shutil.which("sleep"), named)
+        self.process = session.processes.start("another-orca", [named, "infinity"], session.env)
+        wait_for(lambda: _process_name(self.process.pid) == "orca", PATIENCE,
+                 "a process named orca")
+
+    def close(self):
+        self._session.processes.stop(self.process)
+        self._folder.cleanup()
+
+
+def _process_name(pid):
+    try:
+        with open("/proc/%d/comm" % pid, encoding="utf-8") as comm:
+            return comm.read().strip()
+    except OSError:
+        return None
+
+
+def _start_beside(session):
+    """Orca, started beside another process named orca; neither stops the other, and an Orca
+    started later would start too."""
+    another = _AnotherOrca(session)
+    try:
+        orca = Orca(session)
+        if another.process.poll() is not None:
+            orca.stop()
+            raise Failure("the other process named orca ended when Orca started")
+    finally:
+        another.close()
+    if _process_name(orca.process.pid) == "orca":
+        orca.stop()
+        raise Failure("Orca runs under the name orca, which keeps a user's Orca from starting")
+    return orca
+
+
 def every_result_is_heard_with_a_screen_reader(program):
-    # Set up before the screen reader starts: each step through a list's items raises a handful of
-    # events, and a screen reader with a long queue of them drops what is not where the focus is.
     window = program.window(SIMPLE)
     conversion, arithmetic = window.frame(simple.CONVERSION), window.frame(simple.ARITHMETIC)
-    conversion.choose(simple.FROM_BASE, 10)
-    conversion.type_into(simple.NUMBER, keys_for("5"))
-    conversion.choose(simple.TO_BASE, 2)
-    # 7 and 0 in base 10, the result in base 2.
-    for base_list, base in ((simple.A_BASE, 10), (simple.B_BASE, 10), (simple.RESULT_BASE, 2)):
-        arithmetic.choose(base_list, base)
+    # How many Tabs lead from one control to the next that a blind user goes to, counted now, so
+    # that with the screen reader on the keys follow each other at once. Only keys: a click would
+    # overtake the keys that Qt holds until the screen reader has seen them.
+    conversion.type_into(simple.NUMBER, [])
+    conversion.tab_to(conversion.list(simple.FROM_BASE))
+    back_to_number = conversion.tab_to(conversion.box(simple.NUMBER), "Shift+Tab")
+    to_target = conversion.tab_to(conversion.list(simple.TO_BASE))
+    to_convert = conversion.tab_to(conversion.button("Перевести"))
+    # 7 and 0 in base 10; the result's base is chosen with the screen reader on.
+    for base_list in (simple.A_BASE, simple.B_BASE):
+        arithmetic.choose(base_list, 10)
     arithmetic.type_into(simple.A, keys_for("7"))
+    add = arithmetic.button("+").centre()
+    # 12 in base 10 on the keypad; the result's base is chosen with the screen reader on.
     cool = extended.open_extended(program)
     cool.choose(extended.INPUT_BASE, 10)
-    cool.choose(extended.RESULT_BASE, 2)
     cool.press("1")
     cool.press("2")
     expect(lambda: cool.text(extended.INPUT), "12", "the operand on the keypad")
+    cool.whole().tab_to(cool.whole().list(extended.RESULT_BASE))
+    to_plus = cool.whole().tab_to(cool.whole().button("+"))
     cool.keys("Control_L+o")
     window = program.window(SIMPLE)
-    convert = conversion.button("Перевести").centre()
 
-    orca = Orca(program.session)
+    orca = _start_beside(program.session)
     try:
+        # The source base with the keys on the closed list, the target base in its pop-up opened
+        # with Alt+Down, then Tab to the command and Space.
+        conversion.type_into(simple.NUMBER, [])
+        conversion.tab_to(conversion.list(simple.FROM_BASE))
         mark = orca.mark()
-        program.keyboard.click(*convert)
+        program.keyboard.press_all(["Home"] + ["Down"] * 8 + ["Shift+Tab"] * back_to_number
+                                   + ["5"]
+                                   + ["Tab"] * to_target + ["Alt_L+Down", "Home", "Return"]
+                                   + ["Tab"] * to_convert + ["space"], TYPING)
         orca.expect_heard("Полученный в результате перевода результат: 101", mark,
                           "the conversion")
 
-        # "+" with the mouse, then Tab over "-" and "*" to "/" and Space, with B still 0.
+        # The result's base in its pop-up opened with the mouse, "+" with the mouse at once, then
+        # Tab over "-" and "*" to "/" and Space, with B still 0.
+        arithmetic.choose(simple.RESULT_BASE, 2)
         mark = orca.mark()
-        arithmetic.press("+")
+        program.keyboard.click(*add)
         orca.expect_heard("Результат в заданной системе счисления: 111", mark, "7 + 0")
         mark = orca.mark()
         window.keys("Tab", "Tab", "Tab", "space")
@@ -160,9 +255,11 @@ def every_result_is_heard_with_a_screen_reader(program):
                               "the refused division")
         program.expect_message("Логическая ошибка", "Делить на ноль нельзя!")
 
+        # The result's base with the keys on the closed list, then Tab to "+" and Space.
         cool = extended.open_extended(program)
+        cool.whole().tab_to(cool.whole().list(extended.RESULT_BASE))
         mark = orca.mark()
-        cool.press("+")
+        program.keyboard.press_all(["Home"] + ["Tab"] * to_plus + ["space"], TYPING)
         orca.expect_heard("Текущий результат: 1100", mark, "12 +")
         cool.press("5")
         mark = orca.mark()

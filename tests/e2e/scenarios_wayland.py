@@ -9,10 +9,7 @@ from calculator import EXTENDED, SIMPLE, Failure, expect
 from keyboard_mouse import keys_for
 from scenarios_extended import INPUT
 from scenarios_simple import CONVERSION, CONVERTED, FROM_BASE, NUMBER, TO_BASE
-from screen_reader import NotFound, wait_for
-
-# Controls a window holds, more than any Tab could have to pass to reach one of them.
-MOST_TABS = 60
+from screen_reader import BUTTON, COMBO_BOX, PANEL, TEXT, wait_for
 
 
 class WaylandWindow:
@@ -32,7 +29,7 @@ class WaylandWindow:
 
     def focus_on(self, node):
         """Moves the focus to node with Tab, as a user of the keyboard alone does."""
-        for _ in range(MOST_TABS):
+        for _ in range(calculator.MOST_TABS):
             if node.has_state("focused"):
                 return
             before = self._focus_place()
@@ -45,7 +42,7 @@ class WaylandWindow:
         """Where the focus is: the places of the focused controls in the window."""
         if self._controls is None:
             self._controls = [node for node in self.node.descendants()
-                              if node.role in ("push button", "text", "combo box")]
+                              if node.role in (BUTTON, TEXT, COMBO_BOX)]
         return [place for place, node in enumerate(self._controls) if node.has_state("focused")]
 
     def choose(self, combo, base):
@@ -66,14 +63,14 @@ def runs_natively_on_wayland_with_its_clipboard_and_switches(program):
 
     simple = WaylandWindow(program, weston, SIMPLE)
     expect(program.visible_windows, [SIMPLE], "the windows shown at start-up on Wayland")
-    conversion = simple.node.find("panel", CONVERSION)
-    simple.choose(conversion.find("combo box", FROM_BASE), 10)
-    simple.focus_on(conversion.find("text", NUMBER))
+    conversion = simple.node.find(PANEL, CONVERSION)
+    simple.choose(conversion.find(COMBO_BOX, FROM_BASE), 10)
+    simple.focus_on(conversion.find(TEXT, NUMBER))
     simple.keys(*keys_for("255"))
-    simple.choose(conversion.find("combo box", TO_BASE), 16)
-    simple.press(conversion.find("push button", "Перевести"))
-    expect(lambda: conversion.find("text", CONVERTED).text, "FF", "255 in base 10 in base 16")
-    simple.press(conversion.find("push button", "MS"))
+    simple.choose(conversion.find(COMBO_BOX, TO_BASE), 16)
+    simple.press(conversion.find(BUTTON, "Перевести"))
+    expect(lambda: conversion.find(TEXT, CONVERTED).text, "FF", "255 in base 10 in base 16")
+    simple.press(conversion.find(BUTTON, "MS"))
     expect(lambda: wayland_session.read_clipboard(weston), "FF",
            "the Wayland clipboard after MS")
 
@@ -81,8 +78,8 @@ def runs_natively_on_wayland_with_its_clipboard_and_switches(program):
     extended = WaylandWindow(program, weston, EXTENDED)
     expect(program.visible_windows, [EXTENDED], "the windows after Ctrl+R on Wayland")
     wayland_session.put_on_clipboard(weston, "1A")
-    extended.press(extended.node.find("push button", "MR"))
-    expect(lambda: extended.node.find("text", INPUT).text, "1A",
+    extended.press(extended.node.find(BUTTON, "MR"))
+    expect(lambda: extended.node.find(TEXT, INPUT).text, "1A",
            "the input box after MR of what another Wayland program put on the clipboard")
 
 

@@ -8,6 +8,25 @@ imports it only once the desktop session has set them.
 import os
 import time
 
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402  (its constants need no bus)
+
+# The roles the suite looks for. A control is found by its role itself, never by the role's
+# English name, which differs between releases of AT-SPI ("push button", then "button").
+ALERT = Atspi.Role.ALERT
+BUTTON = Atspi.Role.PUSH_BUTTON
+COMBO_BOX = Atspi.Role.COMBO_BOX
+FILLER = Atspi.Role.FILLER
+FRAME = Atspi.Role.FRAME
+LABEL = Atspi.Role.LABEL
+LIST = Atspi.Role.LIST
+LIST_ITEM = Atspi.Role.LIST_ITEM
+PANEL = Atspi.Role.PANEL
+TEXT = Atspi.Role.TEXT
+TOOL_TIP = Atspi.Role.TOOL_TIP
+
 _pyatspi = None
 _GLibError = None
 
@@ -51,7 +70,6 @@ def application(pid):
         app = desktop.getChildAtIndex(index)
         if app is not None and app.get_process_id() == pid:
             # The program changes as it is driven: read everything fresh, never from a cache.
-            from gi.repository import Atspi
             Atspi.Accessible.set_cache_mask(app, Atspi.Cache.NONE)
             return Node(app)
     return None
@@ -65,7 +83,8 @@ class Node:
 
     @property
     def role(self):
-        return self._acc.getRoleName()
+        """One of the roles above (an Atspi.Role)."""
+        return self._acc.getRole()
 
     @property
     def name(self):
@@ -112,11 +131,13 @@ class Node:
     def centre(self):
         extents = self._acc.queryComponent().getExtents(_pyatspi.DESKTOP_COORDS)
         if extents.width <= 0 or extents.height <= 0:
-            raise NotFound("%s %r has no place on the screen" % (self.role, self.name))
+            raise NotFound("%s %r has no place on the screen" % (role_name(self.role), self.name))
         return extents.x + extents.width // 2, extents.y + extents.height // 2
 
     def find_all(self, role, label=None):
         """The descendants of a role whose name or description is label (any, when None)."""
+        if not isinstance(role, Atspi.Role):
+            raise TypeError("a role is one of screen_reader's roles, not %r" % (role,))
         return [node for node in self.descendants()
                 if node.role == role and (label is None or label in (node.name, node.description))]
 
@@ -124,8 +145,14 @@ class Node:
         """The one descendant of a role named or described by label."""
         found = self.find_all(role, label)
         if len(found) != 1:
-            raise NotFound("%d of %s %r in %s %r" % (len(found), role, label, self.role, self.name))
+            raise NotFound("%d of %s %r in %s %r" % (len(found), role_name(role), label,
+                                                     role_name(self.role), self.name))
         return found[0]
 
     def __repr__(self):
-        return "<%s %r>" % (self.role, self.name)
+        return "<%s %r>" % (role_name(self.role), self.name)
+
+
+def role_name(role):
+    """The role as this release of AT-SPI names it, for messages only."""
+    return Atspi.role_get_name(role)
