@@ -99,15 +99,15 @@ class LineEditAccessible : public QAccessibleWidget,
       QAccessibleWidget::setText(kind, text);
       return;
     }
-    Edit()->Paste(text, 0, characterCount());
+    Paste(text, 0, characterCount());
   }
 
   void deleteText(int startOffset, int endOffset) override {
-    Edit()->Paste(QString(), startOffset, endOffset);
+    Paste(QString(), startOffset, endOffset);
   }
-  void insertText(int offset, const QString& text) override { Edit()->Paste(text, offset, offset); }
+  void insertText(int offset, const QString& text) override { Paste(text, offset, offset); }
   void replaceText(int startOffset, int endOffset, const QString& text) override {
-    Edit()->Paste(text, startOffset, endOffset);
+    Paste(text, startOffset, endOffset);
   }
 
   QString text(int startOffset, int endOffset) const override {
@@ -161,6 +161,10 @@ class LineEditAccessible : public QAccessibleWidget,
 
  private:
   CaretLineEdit* Edit() const { return static_cast<CaretLineEdit*>(widget()); }
+  // The screen reader waits for its call's answer, so the box answers the edit after it.
+  void Paste(const QString& text, int from, int to) const {
+    Edit()->Paste(text, from, to, false, Delivery::kAfterAnswer);
+  }
 };
 
 QAccessibleInterface* LineEditFactory(const QString& /*className*/, QObject* object) {
