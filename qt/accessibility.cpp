@@ -74,16 +74,20 @@ class LineEditAccessible : public QAccessibleWidget,
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    // A disabled box, such as a result box, offers no edit at all: Qt's edit calls cannot tell
+    // a refusal. A locked box keeps the offer, since it takes edits again once unlocked, and a
+    // screen reader may keep what it was first offered.
     if (type == QAccessible::EditableTextInterface) {
-      return static_cast<QAccessibleEditableTextInterface*>(this);
+      return Edit()->isEnabled() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
     }
     return QAccessibleWidget::interface_cast(type);
   }
 
+  // A locked or disabled box is read-only to a screen reader: it takes no edit.
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = Edit()->isReadOnly();
-    state.editable = !Edit()->isReadOnly();
+    state.readOnly = Edit()->isReadOnly() || !Edit()->isEnabled();
+    state.editable = !state.readOnly;
     state.selectableText = true;
     return state;
   }

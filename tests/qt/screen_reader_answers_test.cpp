@@ -144,6 +144,8 @@ class ScreenReaderAnswersTest : public QObject {
   void anItemAskedForIsTheUsersChoiceOrNothing();
   void underAnOpenBoxAListNeitherChangesNorOpens_data();
   void underAnOpenBoxAListNeitherChangesNorOpens();
+  void aBoxThatTakesNoEditIsReadOnly_data();
+  void aBoxThatTakesNoEditIsReadOnly();
 };
 
 void ScreenReaderAnswersTest::aRefusedEditIsAnsweredBeforeItsMessage_data() {
@@ -302,6 +304,51 @@ void ScreenReaderAnswersTest::underAnOpenBoxAListNeitherChangesNorOpens() {
   QCOMPARE(combo->currentIndex(), -1);
   const ListRow row{"", static_cast<Window>(window), name.constData(), -1, false, {}, 0, 0, {}};
   QCOMPARE(LogicOf(program, row).ListIndex(), -1);
+}
+
+void ScreenReaderAnswersTest::aBoxThatTakesNoEditIsReadOnly_data() {
+  QTest::addColumn<bool>("extended");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("takesEdits");
+  QTest::addColumn<bool>("offersEdits");
+  QTest::newRow("an open number box") << false << "Text1"
+                                      << "1" << true << true;
+  QTest::newRow("a number box locked by a refused key") << false << "Text1"
+                                                        << "G" << false << true;
+  QTest::newRow("the conversion result") << false << "Text2"
+                                         << "" << false << false;
+  QTest::newRow("the arithmetic result") << false << "Text4"
+                                         << "" << false << false;
+  QTest::newRow("the input box, locked at start") << true << "Text3"
+                                                  << "" << false << true;
+  QTest::newRow("the running result") << true << "Text4"
+                                      << "" << false << false;
+  QTest::newRow("the equation line") << true << "Ans"
+                                     << "" << false << true;
+}
+
+// Base 16 for the conversion's number, which the key typed last makes open or locked.
+void ScreenReaderAnswersTest::aBoxThatTakesNoEditIsReadOnly() {
+  QFETCH(bool, extended);
+  QFETCH(QString, box);
+  QFETCH(QString, typed);
+  QFETCH(bool, takesEdits);
+  QFETCH(bool, offersEdits);
+  QtProgram program;
+  if (extended) program.application.SwitchToExtended();
+  const QtToolkit::QtForm& form = extended ? program.extended : program.simple;
+  if (!typed.isEmpty()) {
+    Choose(form, "Combo1", 14);
+    Type(form, "Text1", typed);
+  }
+  const QByteArray name = box.toLatin1();
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(Find<QWidget>(form, name.constData()));
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->state().editable, takesEdits);
+  QCOMPARE(accessible->state().readOnly, !takesEdits);
+  QCOMPARE(accessible->editableTextInterface() != nullptr, offersEdits);
 }
 
 Q_DECLARE_METATYPE(ListRow)
