@@ -134,6 +134,8 @@ Toolkit::ComboBox& LogicOf(ModalQtProgram& program, const ListRow& row) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(ListRow)
+
 class ScreenReaderAnswersTest : public QObject {
   Q_OBJECT
 
@@ -350,8 +352,6 @@ void ScreenReaderAnswersTest::aBoxThatTakesNoEditIsReadOnly() {
   QCOMPARE(accessible->state().readOnly, !takesEdits);
   QCOMPARE(accessible->editableTextInterface() != nullptr, offersEdits);
 }
-
-Q_DECLARE_METATYPE(ListRow)
 
 QTEST_MAIN(ScreenReaderAnswersTest)
 #include "screen_reader_answers_test.moc"
