@@ -146,6 +146,7 @@ class ScreenReaderAnswersTest : public QObject {
   void anItemAskedForIsTheUsersChoiceOrNothing();
   void underAnOpenBoxAListNeitherChangesNorOpens_data();
   void underAnOpenBoxAListNeitherChangesNorOpens();
+  void itemsClosedWithoutAChoiceMarkTheChoice();
   void aBoxThatTakesNoEditIsReadOnly_data();
   void aBoxThatTakesNoEditIsReadOnly();
 };
@@ -306,6 +307,23 @@ void ScreenReaderAnswersTest::underAnOpenBoxAListNeitherChangesNorOpens() {
   QCOMPARE(combo->currentIndex(), -1);
   const ListRow row{"", static_cast<Window>(window), name.constData(), -1, false, {}, 0, 0, {}};
   QCOMPARE(LogicOf(program, row).ListIndex(), -1);
+}
+
+// The user opens the conversion's source base list, with base 8 chosen, moves down to another
+// item and closes the list with Escape.
+void ScreenReaderAnswersTest::itemsClosedWithoutAChoiceMarkTheChoice() {
+  QtProgram program;
+  Choose(program.simple, "Combo1", 6);
+  auto* list = Find<QComboBox>(program.simple, "Combo1");
+  QTest::mouseClick(list, Qt::LeftButton);
+  QVERIFY(list->view()->isVisible());
+  QTest::keyClick(list->view(), Qt::Key_Down);
+  QTest::keyClick(list->view(), Qt::Key_Down);
+  QCOMPARE(Marked(list), std::vector<int>{8});
+  QTest::keyClick(list->view(), Qt::Key_Escape);
+  QTRY_VERIFY(!list->view()->isVisible());
+  QTRY_COMPARE(Marked(list), std::vector<int>{6});
+  QCOMPARE(program.application.Simple().Combo1.ListIndex(), 6);
 }
 
 void ScreenReaderAnswersTest::aBoxThatTakesNoEditIsReadOnly_data() {
