@@ -74,16 +74,20 @@ class LineEditAccessible : public QAccessibleWidget,
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    // A disabled box, such as a result box, offers no edit at all: Qt's edit calls cannot tell
+    // a refusal. A locked box keeps the offer, since it takes edits again once unlocked, and a
+    // screen reader may keep what it was first offered.
     if (type == QAccessible::EditableTextInterface) {
-      return static_cast<QAccessibleEditableTextInterface*>(this);
+      return Edit()->isEnabled() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
     }
     return QAccessibleWidget::interface_cast(type);
   }
 
+  // A locked or disabled box is read-only to a screen reader: it takes no edit.
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = Edit()->isReadOnly();
-    state.editable = !Edit()->isReadOnly();
+    state.readOnly = Edit()->isReadOnly() || !Edit()->isEnabled();
+    state.editable = !state.readOnly;
     state.selectableText = true;
     return state;
   }
@@ -99,15 +103,15 @@ class LineEditAccessible : public QAccessibleWidget,
       QAccessibleWidget::setText(kind, text);
       return;
     }
-    Edit()->Paste(text, 0, characterCount());
+    Paste(text, 0, characterCount());
   }
 
   void deleteText(int startOffset, int endOffset) override {
-    Edit()->Paste(QString(), startOffset, endOffset);
+    Paste(QString(), startOffset, endOffset);
   }
-  void insertText(int offset, const QString& text) override { Edit()->Paste(text, offset, offset); }
+  void insertText(int offset, const QString& text) override { Paste(text, offset, offset); }
   void replaceText(int startOffset, int endOffset, const QString& text) override {
-    Edit()->Paste(text, startOffset, endOffset);
+    Paste(text, startOffset, endOffset);
   }
 
   QString text(int startOffset, int endOffset) const override {
@@ -161,6 +165,10 @@ class LineEditAccessible : public QAccessibleWidget,
 
  private:
   CaretLineEdit* Edit() const { return static_cast<CaretLineEdit*>(widget()); }
+  // The screen reader waits for its call's answer, so the box answers the edit after it.
+  void Paste(const QString& text, int from, int to) const {
+    Edit()->Paste(text, from, to, false, Delivery::kAfterAnswer);
+  }
 };
 
 QAccessibleInterface* LineEditFactory(const QString& /*className*/, QObject* object) {

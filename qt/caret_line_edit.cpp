@@ -21,8 +21,8 @@ CaretLineEdit::CaretLineEdit(QWidget* parent) : QLineEdit(parent) {
   LetScreenReadersEditAsPastes();
 }
 
-void CaretLineEdit::Paste(const QString& text, int from, int to, bool dropped) {
-  if (paste_) paste_(text, from, to, dropped);
+void CaretLineEdit::Paste(const QString& text, int from, int to, bool dropped, Delivery delivery) {
+  if (paste_) paste_(text, from, to, dropped, delivery);
 }
 
 void CaretLineEdit::PasteOverSelection(const QString& text) {

@@ -11,16 +11,23 @@
 
 namespace QtToolkit {
 
+// When a paste reaches the box's logic: at once, or once its sender has had its answer, for a
+// sender that waits for one (a screen reader's edit) and must not wait in a message box that the
+// paste opens.
+enum class Delivery { kNow, kAfterAnswer };
+
 class CaretLineEdit : public QLineEdit {
  public:
   // What the box does with a paste of `text` in place of the UTF-16 range from `from` to `to`.
-  using PasteHandler = std::function<void(const QString& text, int from, int to, bool dropped)>;
+  using PasteHandler =
+      std::function<void(const QString& text, int from, int to, bool dropped, Delivery delivery)>;
 
   explicit CaretLineEdit(QWidget* parent);
 
   void OnPaste(PasteHandler handler) { paste_ = std::move(handler); }
   // The one end of every route of pasted text.
-  void Paste(const QString& text, int from, int to, bool dropped = false);
+  void Paste(const QString& text, int from, int to, bool dropped = false,
+             Delivery delivery = Delivery::kNow);
   // Whether input methods and compose sequences may write into the box.
   void TakeInputMethods(bool take);
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;

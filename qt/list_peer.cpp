@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/list_peer.h"
 
-#include <QAbstractItemView>
-#include <QItemSelectionModel>
-#include <QSignalBlocker>
-
 #include "qt/utf8.h"
 
 namespace QtToolkit {
@@ -14,7 +10,7 @@ Toolkit::ComboBox& ListPeer::List() const {
 }
 
 QWidget* ListPeer::Create(QWidget* parent) {
-  list_ = new QComboBox(parent);
+  list_ = new ChoiceList(parent);
   for (const std::string& item : List().Items()) list_->addItem(FromUtf8(item));
   // The caption shown while no base is chosen reads like any other text of the window.
   QPalette palette = list_->palette();
@@ -23,44 +19,41 @@ QWidget* ListPeer::Create(QWidget* parent) {
   }
   list_->setPalette(palette);
   list_->setPlaceholderText(FromUtf8(List().Text()));
-  list_->setCurrentIndex(List().ListIndex());
-  // activated comes from the user only, and also when the same item is chosen again. A refused
-  // choice leaves the list showing the logic's.
-  QObject::connect(list_, &QComboBox::activated, list_, [this](int index) {
-    if (!PassUserAction([this, index] { List().UserChoose(index); })) {
-      ShowListIndex(List().ListIndex());
-    }
-  });
+  list_->ShowChoice(List().ListIndex());
+  // activated comes from the user only, and also when the same item is chosen again.
+  QObject::connect(list_, &QComboBox::activated, list_, [this](int index) { Choose(index); });
+  // Opening the items is the user's action too.
+  list_->OnOpen([this] { return PassUserAction([] {}); });
+  list_->OnItemAsked([this](int index) { AskedByScreenReader(index); });
   return list_;
+}
+
+// A refused choice leaves the list showing the logic's.
+void ListPeer::Choose(int index) {
+  if (!PassUserAction([this, index] { List().UserChoose(index); })) {
+    ShowListIndex(List().ListIndex());
+  }
+}
+
+// The user's choice, judged when it is asked for and made once the screen reader has had its
+// answer, so that a message of the choice does not hold it.
+void ListPeer::AskedByScreenReader(int index) {
+  if (!PassUserAction([] {})) return;
+  QMetaObject::invokeMethod(
+      list_, [this, index] { Choose(index); }, Qt::QueuedConnection);
 }
 
 void ListPeer::ShowText(const std::string& caption) {
   if (!list_) return;
-  const QSignalBlocker blocker(list_);
   list_->setPlaceholderText(FromUtf8(caption));
-  list_->setCurrentIndex(-1);
-  SelectChoiceInItems();
+  list_->ShowChoice(-1);
 }
 
 void ListPeer::ShowListIndex(int index) {
   if (!list_) return;
-  const QSignalBlocker blocker(list_);
   // With no choice the list shows its caption again.
   if (index < 0) list_->setPlaceholderText(FromUtf8(List().Text()));
-  list_->setCurrentIndex(index);
-  SelectChoiceInItems();
-}
-
-// The items, open or not, mark the list's own choice and no other: the item last clicked stays
-// marked when the program sets the choice back or clears it.
-void ListPeer::SelectChoiceInItems() {
-  QItemSelectionModel* selection = list_->view()->selectionModel();
-  const QModelIndex chosen = list_->model()->index(list_->currentIndex(), list_->modelColumn());
-  if (chosen.isValid()) {
-    selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
-  } else {
-    selection->clear();
-  }
+  list_->ShowChoice(index);
 }
 
 }  // namespace QtToolkit

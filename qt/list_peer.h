@@ -3,8 +3,7 @@
 
 // The peer of a drop-down list.
 
-#include <QComboBox>
-
+#include "qt/choice_list.h"
 #include "qt/control_peers.h"
 #include "toolkit/controls.h"
 
@@ -21,8 +20,9 @@ class ListPeer : public WidgetPeer {
 
  private:
   Toolkit::ComboBox& List() const;
-  void SelectChoiceInItems();
-  QPointer<QComboBox> list_;
+  void Choose(int index);
+  void AskedByScreenReader(int index);
+  QPointer<ChoiceList> list_;
 };
 
 }  // namespace QtToolkit

@@ -26,8 +26,8 @@ QWidget* LineEditPeer::Create(QWidget* parent) {
   // Qt's default limit would cut long results; the box refuses overlong text itself, whole.
   edit_->setMaxLength(std::numeric_limits<int>::max());
   if ((Row().style & Toolkit::kDisabled) != 0) MakeResultReadable(*edit_, FromUtf8(Row().tooltip));
-  edit->OnPaste([this](const QString& text, int from, int to, bool dropped) {
-    Pasted(text, from, to, dropped);
+  edit->OnPaste([this](const QString& text, int from, int to, bool dropped, Delivery delivery) {
+    Pasted(text, from, to, dropped, delivery);
   });
   edit->TakeInputMethods(!box.FiltersKeys());
   ShowText(box.Text());
@@ -48,12 +48,21 @@ void LineEditPeer::Edited() {
   if (!taken) ShowText(Box().Text());
 }
 
-// The widget keeps its text: the box's logic writes it when it takes the paste.
-void LineEditPeer::Pasted(const QString& text, int from, int to, bool dropped) {
+// The widget keeps its text: the box's logic writes it when it takes the paste. A paste
+// delivered after its sender's answer is judged when it is made, at the places of the text it
+// was made on, and an open message box still refuses it when it arrives.
+void LineEditPeer::Pasted(const QString& text, int from, int to, bool dropped, Delivery delivery) {
   const QString shown = edit_->text();
   const Toolkit::Paste paste{ToUtf8(text), CharacterPosition(shown, std::min(from, to)),
                              CharacterPosition(shown, std::max(from, to)), dropped};
-  PassUserAction([this, &paste] { Box().UserPaste(paste); });
+  const auto deliver = [this, paste] {
+    PassUserAction([this, &paste] { Box().UserPaste(paste); });
+  };
+  if (delivery == Delivery::kNow) {
+    deliver();
+  } else if (PassUserAction([] {})) {
+    QMetaObject::invokeMethod(edit_, deliver, Qt::QueuedConnection);
+  }
 }
 
 // Only the caret moved: the box keeps its text exactly as the logic set it, also where Qt

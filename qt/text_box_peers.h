@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "qt/caret_line_edit.h"
 #include "qt/control_peers.h"
 #include "toolkit/controls.h"
 
@@ -24,7 +25,7 @@ class LineEditPeer : public WidgetPeer {
  private:
   Toolkit::TextBox& Box() const;
   void Edited();
-  void Pasted(const QString& text, int from, int to, bool dropped);
+  void Pasted(const QString& text, int from, int to, bool dropped, Delivery delivery);
   void CaretMoved();
   QPointer<QLineEdit> edit_;
 };

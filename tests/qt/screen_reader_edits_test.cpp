@@ -185,7 +185,9 @@ void EditThroughAccessibility(QWidget* widget, const Row& row) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
   QVERIFY(accessible != nullptr);
   QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
-  QVERIFY(editable != nullptr);
+  // A disabled box offers no edit; setting its value is refused all the same.
+  QCOMPARE(editable != nullptr, widget->isEnabled());
+  if (editable == nullptr && row.edit != Edit::SetContents) return;
   switch (row.edit) {
     case Edit::SetContents:
       accessible->setText(QAccessible::Value, row.text);

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt/choice_list.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
+#include <utility>
+
+namespace QtToolkit {
+namespace {
+
+// Sets a flag for as long as it lives.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  ~Raised() { flag_ = was_; }
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
+}  // namespace
+
+ChoiceList::ChoiceList(QWidget* parent) : QComboBox(parent) {
+  QObject::connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                   [this](const QItemSelection& selected) { Marked(selected); });
+  // The window that holds the open items.
+  view()->window()->installEventFilter(this);
+}
+
+void ChoiceList::ShowChoice(int index) {
+  const Raised marking(marking_);
+  const QSignalBlocker blocker(this);
+  setCurrentIndex(index);
+  MarkChoice();
+}
+
+void ChoiceList::showPopup() {
+  if (mayOpen_ && !mayOpen_()) return;
+  const Raised marking(marking_);
+  QComboBox::showPopup();
+}
+
+// Closed by a choice, Escape or a click elsewhere, the items mark the choice again once the
+// choice, if any, has been made.
+bool ChoiceList::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched == view()->window()) {
+    QMetaObject::invokeMethod(
+        this, [this] { MarkChoice(); }, Qt::QueuedConnection);
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+void ChoiceList::MarkChoice() {
+  const Raised marking(marking_);
+  QItemSelectionModel* selection = view()->selectionModel();
+  const QModelIndex chosen = model()->index(currentIndex(), modelColumn());
+  if (chosen.isValid()) {
+    selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+  } else {
+    selection->clear();
+  }
+}
+
+void ChoiceList::Marked(const QItemSelection& selected) {
+  if (marking_ || view()->isVisible()) return;
+  const QModelIndexList items = selected.indexes();
+  const int asked = items.size() == 1 ? items.front().row() : -1;
+  MarkChoice();
+  if (asked >= 0 && asked != currentIndex() && asked_) asked_(asked);
+}
+
+}  // namespace QtToolkit

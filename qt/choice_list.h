@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A drop-down list whose items, open or not, mark the list's choice and no other. A screen
+// reader reaches the items of a closed list too (it selects or toggles one): such a mark is not
+// taken by the items but asked of the list's owner as a choice; while the items are open, the
+// marked item is only the one the user moves over, until the list closes.
+
+#include <QComboBox>
+#include <QItemSelection>
+#include <functional>
+
+namespace QtToolkit {
+
+class ChoiceList : public QComboBox {
+ public:
+  explicit ChoiceList(QWidget* parent);
+
+  // Whether the items may open now; a "Press" of a screen reader opens them as a click does.
+  void OnOpen(std::function<bool()> mayOpen) { mayOpen_ = std::move(mayOpen); }
+  // A screen reader's mark of an item of the closed list: the index of the item it asks for.
+  void OnItemAsked(std::function<void(int index)> asked) { asked_ = std::move(asked); }
+
+  // Shows the choice at `index` (-1: none) and marks its item alone.
+  void ShowChoice(int index);
+  void showPopup() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void MarkChoice();
+  void Marked(const QItemSelection& selected);
+
+  std::function<bool()> mayOpen_;
+  std::function<void(int)> asked_;
+  bool marking_ = false;
+};
+
+}  // namespace QtToolkit
