@@ -115,20 +115,46 @@ def check_installed_files(checks, deb, root, version, date):
     return os.path.join(root, "usr", "bin", "radixel")
 
 
+def start_files_lack_cet(program):
+    for name in ("Scrt1.o", "crti.o"):
+        path = run(["c++", "-print-file-name=" + name], check=True).stdout.strip()
+        notes = run(["readelf", "-n", path], check=True).stdout
+        if "x86 feature: IBT, SHSTK" in notes:
+            return False
+    return True
+
+
+def machine(program):
+    header = run(["readelf", "-h", program], check=True).stdout
+    return re.search(r"Machine:\s+(.*)", header).group(1).strip()
+
+
+def nothing_more(program):
+    return True
+
+
 # The lines of hardening-check that may say other than yes, each only for the reason beside it,
-# which the check confirms: (line, what it then says, what must hold, why).
+# which the check confirms: (line, what it then says, the flag every compile must have, what
+# else must hold, why).
 HARDENING_EXCEPTIONS = {
     "Fortify Source functions": (
-        "no, only unprotected functions found!", "-D_FORTIFY_SOURCE=2",
+        "no, only unprotected functions found!", "-D_FORTIFY_SOURCE=2", nothing_more,
         "every compile has the flag: the program makes no libc call whose buffer size the "
         "compiler knows, so no call is rewritten to a checked one"),
     "Stack clash protection": (
         "unknown, no -fstack-clash-protection instructions found", "-fstack-clash-protection",
+        nothing_more,
         "every compile has the flag: no function has a frame large enough to need probes"),
     "Control flow integrity": (
-        "no, not found!", "-fcf-protection",
+        "no, not found!", "-fcf-protection", start_files_lack_cet,
         "every compile has the flag, but the C library's start files lack the IBT and SHSTK "
         "marks, so the linker drops them from every program on this system"),
+    "Branch Protection": (
+        "no, not found!", "-fcf-protection",
+        lambda program: machine(program).startswith("Advanced Micro Devices X86-64"),
+        "the line looks only for arm64's marks (BTI, PAC), which an x86-64 program cannot "
+        "hold: its branch protection is -fcf-protection, the line Control flow integrity; "
+        "the arm64 build below must say yes"),
 }
 
 
@@ -136,15 +162,6 @@ def compile_lines(build_log, compiler="c++"):
     with open(build_log, encoding="utf-8", errors="replace") as log:
         return [line for line in log
                 if re.search(r"/%s .* -c \S+\.cpp$" % re.escape(compiler), line)]
-
-
-def start_files_lack_cet():
-    for name in ("Scrt1.o", "crti.o"):
-        path = run(["c++", "-print-file-name=" + name], check=True).stdout.strip()
-        notes = run(["readelf", "-n", path], check=True).stdout
-        if "x86 feature: IBT, SHSTK" in notes:
-            return False
-    return True
 
 
 def _english_and_russian(default, russian):
@@ -179,9 +196,9 @@ def check_hardening(checks, program, build_log):
     checks.expect(len(lines) >= 7 and compiles, "hardening-check reports %d lines; %d compiles"
                   % (len(lines), len(compiles)))
     for name, value in lines.items():
-        said, flag, why = HARDENING_EXCEPTIONS.get(name, (None, None, None))
+        said, flag, holds, why = HARDENING_EXCEPTIONS.get(name, (None, None, None, None))
         excused = (said == value and all(" %s " % flag in line for line in compiles)
-                   and (flag != "-fcf-protection" or start_files_lack_cet()))
+                   and holds(program))
         checks.expect(value.startswith("yes") or excused, "hardening-check: %s: %s%s" % (
             name, value, (", as " + why) if excused else ""))
 
@@ -301,11 +318,15 @@ def check_cross_build(checks, dsc, work, version):
     with open(log, encoding="utf-8", errors="replace") as text:
         checks.expect("double_tests" not in text.read(),
                       "the nocheck build builds no test")
-    program = os.path.join(work, "arm64-installed")
-    run(["dpkg-deb", "-x", deb, program], check=True)
-    header = run(["readelf", "-h", os.path.join(program, "usr", "bin", "radixel")]).stdout
-    checks.expect(re.search(r"Machine:\s+AArch64", header),
-                  "the arm64 package holds an AArch64 program")
+    installed = os.path.join(work, "arm64-installed")
+    run(["dpkg-deb", "-x", deb, installed], check=True)
+    program = os.path.join(installed, "usr", "bin", "radixel")
+    checks.expect(machine(program) == "AArch64", "the arm64 package holds an AArch64 program")
+    # The line is there from Debian 13 on, whose C library's start files carry the marks too.
+    report = run(["hardening-check", program]).stdout
+    checks.expect("Branch Protection:" not in report or " Branch Protection: yes" in report,
+                  "hardening-check on the arm64 program: Branch Protection: yes, where it has "
+                  "the line")
 
 
 def main():
