@@ -204,12 +204,20 @@ def check_hardening(checks, program, build_log):
 
 
 def make_tarball(checks, source, work, upstream):
-    """The upstream tarball, made twice from the tree by the one command README names: the same
-    bytes each time, the tree's files in name order, root's, dated by debian/changelog."""
-    script = os.path.join(source, "scripts", "make-tarball.sh")
+    """The upstream tarball, made by the one command README names from the tree and from a
+    copy of it whose files are newer and private: the same bytes both times, the tree's files in
+    name order, root's, dated by debian/changelog."""
     again = os.path.join(work, "again")
-    os.makedirs(again)
-    made = [run([script, folder]) for folder in (work, again)]
+    copy = os.path.join(again, "radixel")
+    for name in tracked_files(source):
+        os.makedirs(os.path.dirname(os.path.join(copy, name)), exist_ok=True)
+        shutil.copyfile(os.path.join(source, name), os.path.join(copy, name))
+        executable = os.stat(os.path.join(source, name)).st_mode & 0o100
+        os.chmod(os.path.join(copy, name), 0o700 if executable else 0o600)
+    run(["git", "init", "-q", copy], check=True)
+    run(["git", "-C", copy, "add", "-A", "-f"], check=True)
+    made = [run([os.path.join(tree, "scripts", "make-tarball.sh"), folder])
+            for tree, folder in ((source, work), (copy, again))]
     tarball = os.path.join(work, "radixel_%s.orig.tar.gz" % upstream)
     if not checks.expect(all(each.returncode == 0 for each in made) and os.path.exists(tarball),
                          "scripts/make-tarball.sh makes " + os.path.basename(tarball)
@@ -217,7 +225,8 @@ def make_tarball(checks, source, work, upstream):
         return None
     with open(tarball, "rb") as first, open(os.path.join(again, os.path.basename(tarball)),
                                             "rb") as second:
-        checks.expect(first.read() == second.read(), "made twice, the tarball is the same bytes")
+        checks.expect(first.read() == second.read(),
+                      "made from the copy, the tarball is the same bytes")
     timestamp = int(changelog_field(source, "Timestamp"))
     with tarfile.open(tarball) as archive:
         members = archive.getmembers()
