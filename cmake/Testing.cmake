@@ -3,6 +3,8 @@ include(GoogleTest)
 
 # Every test carries the label of its kind, so that `ctest -L <kind>` runs one kind:
 #   unit     GoogleTest on the in-memory test double, and checks of the source tree
+#   double   of these, GoogleTest on the double alone (built by the target double_tests), which
+#            the Debian package runs at build time
 #   widgets  tests on real Qt widgets, on the offscreen platform
 #   fuzz     the libFuzzer targets, built by the fuzz preset, for a bounded time
 #   e2e      the built program on a private X server
@@ -10,11 +12,21 @@ include(GoogleTest)
 # folder has more than one (qt_binding_tests, simple_widgets_tests).
 
 # radixel_add_test(<name> SOURCES ... LIBS ...): a GoogleTest binary on the test double.
+add_custom_target(double_tests)
 function(radixel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_cases
+                       PROPERTIES LABELS unit)
+  # gtest_discover_tests passes no list of labels, so the cases it found get both labels when
+  # CTest has read them.
+  set(labels ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
+  file(WRITE ${labels} "if(${name}_cases)\n"
+       "  set_tests_properties(\${${name}_cases} PROPERTIES LABELS \"unit;double\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels})
+  add_dependencies(double_tests ${name})
 endfunction()
 
 # radixel_add_qt_test(<name> SOURCES ... LIBS ...): a Qt Test binary on real widgets.

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The version and the releases have one home, debian/changelog: its newest entry is the
 # project's version, and every entry is a release of the AppStream data.
-#   RADIXEL_VERSION   the newest entry's version, such as 1.0.0
+#   RADIXEL_VERSION   the newest entry's upstream version, such as 1.0.0 of 1.0.0-1
 #   RADIXEL_DATE      the newest entry's date, such as 2026-12-22
 #   RADIXEL_RELEASES  one <release version=".." date=".."/> line for each entry, newest first
 set(radixel_changelog ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
@@ -12,8 +12,10 @@ set(radixel_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 set(RADIXEL_RELEASES "")
 unset(RADIXEL_VERSION)
 unset(radixel_entry_version)
+set(radixel_released "")
 foreach(line IN LISTS radixel_changelog_lines)
-  if(line MATCHES "^radixel \\(([0-9.]+)\\) ")
+  # The upstream version, without the Debian revision after its last "-".
+  if(line MATCHES "^radixel \\(([0-9.]+)(-[^-) ]+)?\\) ")
     set(radixel_entry_version ${CMAKE_MATCH_1})
   elseif(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
     if(NOT DEFINED radixel_entry_version)
@@ -32,11 +34,15 @@ foreach(line IN LISTS radixel_changelog_lines)
     if(NOT DEFINED RADIXEL_VERSION)
       set(RADIXEL_VERSION ${radixel_entry_version})
       set(RADIXEL_DATE ${date})
-    else()
+    elseif(NOT radixel_entry_version IN_LIST radixel_released)
       string(APPEND RADIXEL_RELEASES "\n    ")
     endif()
-    string(APPEND RADIXEL_RELEASES
-           "<release version=\"${radixel_entry_version}\" date=\"${date}\"/>")
+    # A Debian revision of a release already listed is no release of its own.
+    if(NOT radixel_entry_version IN_LIST radixel_released)
+      string(APPEND RADIXEL_RELEASES
+             "<release version=\"${radixel_entry_version}\" date=\"${date}\"/>")
+      list(APPEND radixel_released ${radixel_entry_version})
+    endif()
     unset(radixel_entry_version)
   endif()
 endforeach()

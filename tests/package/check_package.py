@@ -1,20 +1,22 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Builds the Debian package as Debian builds it, from a copy of the source tree, and checks it
-as Debian's maintainers would: lintian, hardening-check, what it holds and what it says.
+"""Builds the Debian package as Debian builds it and checks it as Debian's maintainers would:
+the upstream tarball made from the source tree, the source package from it, the package built
+from the source package (its unit tests run at build time) and cross-built for arm64; lintian,
+hardening-check, what the package holds and what it says.
 
     check_package.py SOURCE_TREE WORK_FOLDER
 
-The work folder is emptied first and keeps the copy, the build and the packages afterwards.
+The work folder is emptied first and keeps the tarball, the builds and the packages afterwards.
 """
 
 import email.utils
-import glob
 import os
 import re
 import shutil
 import subprocess
 import sys
+import tarfile
 from xml.etree import ElementTree
 
 APP_ID = "org.radixel.Radixel"
@@ -23,6 +25,7 @@ EXPECTED_FILES = [
     "./usr/bin/radixel",
     "./usr/share/doc/radixel/copyright",
     "./usr/share/doc/radixel/changelog.gz",
+    "./usr/share/doc/radixel/changelog.Debian.gz",
     "./usr/share/man/man1/radixel.1.gz",
     "./usr/share/man/ru/man1/radixel.1.gz",
     "./usr/share/applications/%s.desktop" % APP_ID,
@@ -59,12 +62,6 @@ def tracked_files(source):
                   "--exclude-standard"], check=True).stdout
     return [name for name in listed.split("\0")
             if name and os.path.isfile(os.path.join(source, name))]
-
-
-def copy_tree(source, target):
-    for name in tracked_files(source):
-        os.makedirs(os.path.dirname(os.path.join(target, name)), exist_ok=True)
-        shutil.copy2(os.path.join(source, name), os.path.join(target, name))
 
 
 def changelog_field(tree, field):
@@ -118,35 +115,53 @@ def check_installed_files(checks, deb, root, version, date):
     return os.path.join(root, "usr", "bin", "radixel")
 
 
-# The lines of hardening-check that may say other than yes, each only for the reason beside it,
-# which the check confirms: (line, what it then says, what must hold, why).
-HARDENING_EXCEPTIONS = {
-    "Fortify Source functions": (
-        "no, only unprotected functions found!", "-D_FORTIFY_SOURCE=2",
-        "every compile has the flag: the program makes no libc call whose buffer size the "
-        "compiler knows, so no call is rewritten to a checked one"),
-    "Stack clash protection": (
-        "unknown, no -fstack-clash-protection instructions found", "-fstack-clash-protection",
-        "every compile has the flag: no function has a frame large enough to need probes"),
-    "Control flow integrity": (
-        "no, not found!", "-fcf-protection",
-        "every compile has the flag, but the C library's start files lack the IBT and SHSTK "
-        "marks, so the linker drops them from every program on this system"),
-}
-
-
-def compile_lines(build_log):
-    with open(build_log, encoding="utf-8", errors="replace") as log:
-        return [line for line in log if re.search(r"/c\+\+ .* -c \S+\.cpp$", line)]
-
-
-def start_files_lack_cet():
+def start_files_lack_cet(program):
     for name in ("Scrt1.o", "crti.o"):
         path = run(["c++", "-print-file-name=" + name], check=True).stdout.strip()
         notes = run(["readelf", "-n", path], check=True).stdout
         if "x86 feature: IBT, SHSTK" in notes:
             return False
     return True
+
+
+def machine(program):
+    header = run(["readelf", "-h", program], check=True).stdout
+    return re.search(r"Machine:\s+(.*)", header).group(1).strip()
+
+
+def nothing_more(program):
+    return True
+
+
+# The lines of hardening-check that may say other than yes, each only for the reason beside it,
+# which the check confirms: (line, what it then says, the flag every compile must have, what
+# else must hold, why).
+HARDENING_EXCEPTIONS = {
+    "Fortify Source functions": (
+        "no, only unprotected functions found!", "-D_FORTIFY_SOURCE=2", nothing_more,
+        "every compile has the flag: the program makes no libc call whose buffer size the "
+        "compiler knows, so no call is rewritten to a checked one"),
+    "Stack clash protection": (
+        "unknown, no -fstack-clash-protection instructions found", "-fstack-clash-protection",
+        nothing_more,
+        "every compile has the flag: no function has a frame large enough to need probes"),
+    "Control flow integrity": (
+        "no, not found!", "-fcf-protection", start_files_lack_cet,
+        "every compile has the flag, but the C library's start files lack the IBT and SHSTK "
+        "marks, so the linker drops them from every program on this system"),
+    "Branch Protection": (
+        "no, not found!", "-fcf-protection",
+        lambda program: machine(program).startswith("Advanced Micro Devices X86-64"),
+        "the line looks only for arm64's marks (BTI, PAC), which an x86-64 program cannot "
+        "hold: its branch protection is -fcf-protection, the line Control flow integrity; "
+        "the arm64 build below must say yes"),
+}
+
+
+def compile_lines(build_log, compiler="c++"):
+    with open(build_log, encoding="utf-8", errors="replace") as log:
+        return [line for line in log
+                if re.search(r"/%s .* -c \S+\.cpp$" % re.escape(compiler), line)]
 
 
 def _english_and_russian(default, russian):
@@ -181,46 +196,179 @@ def check_hardening(checks, program, build_log):
     checks.expect(len(lines) >= 7 and compiles, "hardening-check reports %d lines; %d compiles"
                   % (len(lines), len(compiles)))
     for name, value in lines.items():
-        said, flag, why = HARDENING_EXCEPTIONS.get(name, (None, None, None))
+        said, flag, holds, why = HARDENING_EXCEPTIONS.get(name, (None, None, None, None))
         excused = (said == value and all(" %s " % flag in line for line in compiles)
-                   and (flag != "-fcf-protection" or start_files_lack_cet()))
+                   and holds(program))
         checks.expect(value.startswith("yes") or excused, "hardening-check: %s: %s%s" % (
             name, value, (", as " + why) if excused else ""))
+
+
+def make_tarball(checks, source, work, upstream):
+    """The upstream tarball, made by the one command README names from the tree and from a
+    copy of it whose files are newer and private: the same bytes both times, the tree's files in
+    name order, root's, dated by debian/changelog."""
+    again = os.path.join(work, "again")
+    copy = os.path.join(again, "radixel")
+    for name in tracked_files(source):
+        os.makedirs(os.path.dirname(os.path.join(copy, name)), exist_ok=True)
+        shutil.copyfile(os.path.join(source, name), os.path.join(copy, name))
+        executable = os.stat(os.path.join(source, name)).st_mode & 0o100
+        os.chmod(os.path.join(copy, name), 0o700 if executable else 0o600)
+    run(["git", "init", "-q", copy], check=True)
+    run(["git", "-C", copy, "add", "-A", "-f"], check=True)
+    made = [run([os.path.join(tree, "scripts", "make-tarball.sh"), folder])
+            for tree, folder in ((source, work), (copy, again))]
+    tarball = os.path.join(work, "radixel_%s.orig.tar.gz" % upstream)
+    if not checks.expect(all(each.returncode == 0 for each in made) and os.path.exists(tarball),
+                         "scripts/make-tarball.sh makes " + os.path.basename(tarball)
+                         + "".join(each.stderr for each in made)):
+        return None
+    with open(tarball, "rb") as first, open(os.path.join(again, os.path.basename(tarball)),
+                                            "rb") as second:
+        checks.expect(first.read() == second.read(),
+                      "made from the copy, the tarball is the same bytes")
+    timestamp = int(changelog_field(source, "Timestamp"))
+    with tarfile.open(tarball) as archive:
+        members = archive.getmembers()
+    prefix = "radixel-%s/" % upstream
+    names = [member.name for member in members]
+    checks.expect(names == sorted(names) and all(
+        name.startswith(prefix) for name in names), "its names are in order, under " + prefix)
+    checks.expect(all(member.mtime == timestamp and member.uid == 0 and member.gid == 0
+                      for member in members),
+                  "every file is dated %d (debian/changelog) and owned by root" % timestamp)
+    upstream_files = sorted(name for name in tracked_files(source)
+                            if name == "debian/changelog" or not name.startswith("debian/"))
+    checks.expect([name[len(prefix):] for name in names] == upstream_files,
+                  "it holds the tree's %d files, of debian/ only the changelog, the version's "
+                  "home" % len(upstream_files))
+    return tarball
+
+
+def build(tree, argv, log_path, env):
+    with open(log_path, "w") as log:
+        return subprocess.run(argv, cwd=tree, env=env, stdout=log, stderr=subprocess.STDOUT)
+
+
+def show_tail(log_path):
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        print(log.read()[-5000:])
+
+
+def check_source_package(checks, source, work, upstream, version, env):
+    """The upstream tarball from the tree, with the packaging of the tree added, gives the
+    source package; the source package, unpacked, is the tree every build starts from."""
+    tarball = make_tarball(checks, source, work, upstream)
+    if tarball is None:
+        return None
+    run(["tar", "-C", work, "-xzf", tarball], check=True)
+    tree = os.path.join(work, "radixel-" + upstream)
+    shutil.rmtree(os.path.join(tree, "debian"))
+    for name in tracked_files(source):
+        if name.startswith("debian/"):
+            os.makedirs(os.path.dirname(os.path.join(tree, name)), exist_ok=True)
+            shutil.copy2(os.path.join(source, name), os.path.join(tree, name))
+    log = os.path.join(work, "source.log")
+    built = build(tree, ["dpkg-buildpackage", "-S", "-us", "-uc"], log, env)
+    dsc = os.path.join(work, "radixel_%s.dsc" % version)
+    if not checks.expect(built.returncode == 0 and os.path.exists(dsc),
+                         "dpkg-buildpackage -S builds " + os.path.basename(dsc)):
+        show_tail(log)
+        return None
+    return dsc
+
+
+def unpack(dsc, tree):
+    run(["dpkg-source", "--no-check", "-x", dsc, tree], check=True)
+    return tree
+
+
+def check_native_build(checks, dsc, work, version, arch, env):
+    log = os.path.join(work, "build.log")
+    tree = unpack(dsc, os.path.join(work, "native"))
+    built = build(tree, ["dpkg-buildpackage", "-b", "-us", "-uc"], log, env)
+    deb = os.path.join(work, "radixel_%s_%s.deb" % (version, arch))
+    if not checks.expect(built.returncode == 0 and os.path.exists(deb),
+                         "dpkg-buildpackage -b -us -uc builds %s from the source package"
+                         % os.path.basename(deb)):
+        show_tail(log)
+        return None
+    checks.expect(os.path.exists(os.path.join(work, "radixel-dbgsym_%s_%s.deb" % (version, arch))),
+                  "and its debug symbols")
+    with open(log, encoding="utf-8", errors="replace") as text:
+        passed = re.findall(r"^100% tests passed, 0 tests failed out of (\d+)$", text.read(), re.M)
+    checks.expect(passed and int(passed[-1]) > 0,
+                  "dh_auto_test runs the unit tests at build time, and all pass: %r" % passed)
+    return deb
+
+
+def check_cross_build(checks, dsc, work, version):
+    """A build for arm64 on this machine, with the cross compiler: every flag the package adds
+    must be one the arm64 compiler takes. Its tests cannot run here, so it is a nocheck build,
+    which also shows that the nocheck profile leaves out the tests' build dependencies."""
+    log = os.path.join(work, "cross.log")
+    tree = unpack(dsc, os.path.join(work, "arm64"))
+    env = dict(os.environ, DEB_BUILD_OPTIONS="nocheck parallel=%d"
+               % len(os.sched_getaffinity(0)))
+    built = build(tree, ["dpkg-buildpackage", "-a", "arm64", "-Pnocheck", "-b", "-us", "-uc"],
+                  log, env)
+    deb = os.path.join(work, "radixel_%s_arm64.deb" % version)
+    if not checks.expect(built.returncode == 0 and os.path.exists(deb),
+                         "dpkg-buildpackage -a arm64 -Pnocheck builds %s"
+                         % os.path.basename(deb)):
+        show_tail(log)
+        return
+    compiles = compile_lines(log, "aarch64-linux-gnu-g++")
+    checks.expect(compiles and all(" -mbranch-protection=standard " in line
+                                   and " -fstack-clash-protection " in line
+                                   for line in compiles),
+                  "every one of the %d arm64 compiles has arm64's branch protection and stack "
+                  "clash protection" % len(compiles))
+    with open(log, encoding="utf-8", errors="replace") as text:
+        checks.expect("double_tests" not in text.read(),
+                      "the nocheck build builds no test")
+    installed = os.path.join(work, "arm64-installed")
+    run(["dpkg-deb", "-x", deb, installed], check=True)
+    program = os.path.join(installed, "usr", "bin", "radixel")
+    checks.expect(machine(program) == "AArch64", "the arm64 package holds an AArch64 program")
+    # The line is there from Debian 13 on, whose C library's start files carry the marks too.
+    report = run(["hardening-check", program]).stdout
+    checks.expect("Branch Protection:" not in report or " Branch Protection: yes" in report,
+                  "hardening-check on the arm64 program: Branch Protection: yes, where it has "
+                  "the line")
 
 
 def main():
     source, work = (os.path.abspath(folder) for folder in sys.argv[1:3])
     shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
     version = changelog_field(source, "Version")
-    tree = os.path.join(work, "radixel-" + version)
-    copy_tree(source, tree)
-
-    env = dict(os.environ, DEB_BUILD_OPTIONS="parallel=%d" % len(os.sched_getaffinity(0)))
-    with open(os.path.join(work, "build.log"), "w") as log:
-        built = subprocess.run(["dpkg-buildpackage", "-b", "-us", "-uc"], cwd=tree, env=env,
-                               stdout=log, stderr=subprocess.STDOUT)
-    checks = Checks()
+    upstream = version.rsplit("-", 1)[0]
     arch = run(["dpkg", "--print-architecture"], check=True).stdout.strip()
-    deb = os.path.join(work, "radixel_%s_%s.deb" % (version, arch))
-    dbgsym = os.path.join(work, "radixel-dbgsym_%s_%s.deb" % (version, arch))
-    if not checks.expect(built.returncode == 0 and os.path.exists(deb),
-                         "dpkg-buildpackage -b -us -uc builds %s" % os.path.basename(deb)):
-        with open(os.path.join(work, "build.log")) as log:
-            print(log.read()[-5000:])
-        return 1
-    checks.expect(os.path.exists(dbgsym), "and its debug symbols, " + os.path.basename(dbgsym))
+    env = dict(os.environ, DEB_BUILD_OPTIONS="parallel=%d" % len(os.sched_getaffinity(0)))
 
-    changes = glob.glob(os.path.join(work, "radixel_%s_%s.changes" % (version, arch)))
+    checks = Checks()
+    checks.expect(version == upstream + "-1" and changelog_field(source, "Distribution"),
+                  "debian/changelog's version %s is upstream %s, Debian revision 1"
+                  % (version, upstream))
+    dsc = check_source_package(checks, source, work, upstream, version, env)
+    deb = dsc and check_native_build(checks, dsc, work, version, arch, env)
+    if not deb:
+        return 1
+    changes = [os.path.join(work, "radixel_%s_%s.changes" % (version, kind))
+               for kind in ("source", arch)]
     lint = run(["lintian", "--pedantic", "--info", "--fail-on", "error,warning"] + changes)
     print(lint.stdout, end="")
-    checks.expect(lint.returncode == 0 and changes,
-                  "lintian --pedantic --info --fail-on error,warning passes")
+    checks.expect(lint.returncode == 0 and all(os.path.exists(name) for name in changes),
+                  "lintian --pedantic --info --fail-on error,warning passes on the source "
+                  "package, the .changes and the .deb")
     check_control_fields(checks, deb)
     check_contents(checks, deb)
     date = email.utils.parsedate_to_datetime(changelog_field(source, "Date"))
-    program = check_installed_files(checks, deb, os.path.join(work, "installed"), version,
+    program = check_installed_files(checks, deb, os.path.join(work, "installed"), upstream,
                                     date.strftime("%Y-%m-%d"))
     check_hardening(checks, program, os.path.join(work, "build.log"))
+    check_cross_build(checks, dsc, work, version)
     print("%d checks, %d failing" % (checks.count, len(checks.failures)))
     return 1 if checks.failures else 0
 
