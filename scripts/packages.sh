@@ -23,13 +23,14 @@ ensure_packages() {
 }
 
 # The packages that a field of debian/control names, without versions, alternatives, build
-# profiles or substitutions: debian_control_field Build-Depends
+# profiles or substitutions, and without those only the package's tests need (<!nocheck>):
+# debian_control_field Build-Depends
 debian_control_field() {
   awk -v field="$1:" '
     $1 == field { named = 1; sub(/^[^:]*:/, ""); print; next }
     /^[^ \t]/ { named = 0 }
     named { print }' "$(dirname "${BASH_SOURCE[0]}")/../debian/control" |
-    tr ',' '\n' | sed 's/[(<[|].*//; s/\${[^}]*}//g' | awk 'NF { print $1 }'
+    tr ',' '\n' | grep -v '<!nocheck>' | sed 's/[(<[|].*//; s/\${[^}]*}//g' | awk 'NF { print $1 }'
 }
 
 # Building and running the program (./run.sh), as debian/control names them; a build without
