@@ -5,6 +5,11 @@
 # that follow each release's default version.
 # Usage: . scripts/packages.sh; ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
+# Runs a command as root: through sudo when not root already.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
 # Installs the packages that are missing, through sudo when not root.
 ensure_packages() {
   local missing=()
@@ -16,10 +21,34 @@ ensure_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
+}
+
+# The package test builds the package as Debian does and cross-builds it for arm64: the build
+# dependencies that debian/control names, the one home of them, on this machine's architecture
+# and on arm64 through multiarch (the cross build leaves out the tests, build profile nocheck).
+ensure_package_builds() {
+  dpkg --print-foreign-architectures | grep -qx arm64 || as_root dpkg --add-architecture arm64 ||
+    return 1
+  dpkg-checkbuilddeps 2>/dev/null && dpkg-checkbuilddeps -a arm64 -P nocheck 2>/dev/null &&
+    return 0
+  echo "Installing the package's build dependencies, for this machine and for arm64"
+  as_root apt-get update -qq &&
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends \
+      ./ &&
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends \
+      -a arm64 -P nocheck ./
+}
+
+# The engine is tested under a Russian locale too, whose decimal separator is the comma.
+ensure_russian_locale() {
+  locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' && return 0
+  as_root sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen ||
+    echo 'ru_RU.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  as_root locale-gen >/dev/null
 }
 
 # The packages that a field of debian/control names, without versions, alternatives, build
@@ -52,5 +81,5 @@ E2E_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi python3-xlib xclip or
               x11-xkb-utils weston wl-clipboard)
 
 # The Debian package, built and checked as Debian does: dpkg-checkbuilddeps wants
-# build-essential, whatever the build itself uses.
-PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian devscripts)
+# build-essential, whatever the build itself uses; the cross compiler for the build for arm64.
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian devscripts crossbuild-essential-arm64)
