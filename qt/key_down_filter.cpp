@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "qt/key_codes.h"
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
 
 namespace QtToolkit {
 namespace {

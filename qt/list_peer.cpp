@@ -5,7 +5,7 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
 
 namespace QtToolkit {
 

@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
 
 namespace QtToolkit {
 namespace {

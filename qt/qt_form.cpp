@@ -9,8 +9,8 @@
 #include <map>
 
 #include "qt/fonts.h"
+#include "qt/qstring_conversion.h"
 #include "qt/twips.h"
-#include "qt/utf8.h"
 #include "qt/window_placement.h"
 
 namespace QtToolkit {

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
 #include "tests/support/qt_program.h"
 
 namespace {
