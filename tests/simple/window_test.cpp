@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "input/messages.h"
 #include "tests/simple/radixel_fixture.h"
 #include "tests/support/control_rows.h"
@@ -60,6 +63,16 @@ TEST_F(RadixelWindow, KeepsTheTextsWithTheirSpacesColonsAndLetters) {
   EXPECT_EQ(Row("l2").geometry.left, 3240);
   EXPECT_EQ(window.Window().Controls().size(), 36u);
   EXPECT_EQ(window.Window().Controls().front().name, "Command9");
+}
+
+// Tab goes through each frame's task, from its numbers and bases to its commands, then to
+// "Закрыть"; the result boxes and the hidden state take no input and are left out.
+TEST_F(RadixelWindow, TabFollowsEachFramesTask) {
+  const std::vector<std::string> order{"Text1",     "Combo1",   "Combo2",   "Command1", "Command11",
+                                       "Command10", "Command3", "Text3",    "Combo3",   "Text5",
+                                       "Combo5",    "Combo4",   "Command4", "Command2", "Command6",
+                                       "Command5",  "Command7", "Command8", "Command9"};
+  EXPECT_EQ(window.Window().TabOrder(), order);
 }
 
 TEST_F(RadixelWindow, MenusSwitchOnlyToTheExtendedWindow) {
