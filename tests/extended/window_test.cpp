@@ -3,7 +3,6 @@
 // back keeps.
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -49,24 +48,14 @@ TEST_F(WindowTest, KeepsItsTextsStylesAndMenus) {
   EXPECT_EQ(window.ClientHeight(), 8265);
   // Every control of the window has its row, once, and there is no other row: thirty buttons,
   // the input box, the running result and the equation line, two lists, two frames, the labels.
-  std::vector<std::string> controls;
-  for (int number = 1; number <= 30; ++number)
-    controls.push_back("Command" + std::to_string(number));
+  std::vector<std::string> controls = Numbered("Command", 30);
   for (const char* name :
        {"Text3", "Text4", "Ans", "Combo3", "Combo4", "Frame1", "Frame2", "Label1", "Label2",
         "Label4", "Label5", "Label6", "T", "lab", "test", "SS"}) {
     controls.emplace_back(name);
   }
-  std::vector<std::string> rows;
-  std::set<const Toolkit::Control*> distinct;
-  for (const Toolkit::ControlRow& row : window.Controls()) {
-    rows.push_back(row.name);
-    distinct.insert(row.control);
-  }
   std::sort(controls.begin(), controls.end());
-  std::sort(rows.begin(), rows.end());
-  ASSERT_EQ(rows, controls);
-  EXPECT_EQ(distinct.size(), rows.size());
+  ASSERT_EQ(SortedNames(window), controls);
   EXPECT_EQ(window.Controls().front().name, "Command30");
   EXPECT_EQ(window.Controls().back().name, "SS");
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,17 @@ TEST_F(RadixelWindow, KeepsTheTextsWithTheirSpacesColonsAndLetters) {
   EXPECT_EQ(Row("Command11").frame, "Frame1");
   EXPECT_EQ(Row("test").geometry.left, 240);
   EXPECT_EQ(Row("l2").geometry.left, 3240);
-  EXPECT_EQ(window.Window().Controls().size(), 36u);
+  // Every control of the window has its row, once, and there is no other row: eleven buttons,
+  // the five boxes and the hidden memory, five lists, two frames, the labels and the hidden state.
+  std::vector<std::string> controls = Numbered("Command", 11);
+  for (const char* name :
+       {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "m1",     "Combo1", "Combo2", "Combo3",
+        "Combo4", "Combo5", "Frame1", "Frame2", "Label1", "Label2", "Label3", "Label6", "Label7",
+        "Label8", "l1",     "l2",     "t1",     "t2",     "test",   "lab"}) {
+    controls.emplace_back(name);
+  }
+  std::sort(controls.begin(), controls.end());
+  ASSERT_EQ(SortedNames(window.Window()), controls);
   EXPECT_EQ(window.Window().Controls().front().name, "Command9");
 }
 
