@@ -115,6 +115,8 @@ int UsKeyOf(char character) {
       return Key::Slash;
     case '`':
       return Key::Grave;
+    case '\\':
+      return Key::Backslash;
     default:
       return 0;
   }
@@ -135,6 +137,7 @@ constexpr LayoutRow kLayoutRows[] = {
     {24, "QWERTYUIOP[]", "QWERTYUIOP{}", u"ЙЦУКЕНГШЩЗХЪ", u"ЙЦУКЕНГШЩЗХЪ"},
     {38, "ASDFGHJKL;'", "ASDFGHJKL:\"", u"ФЫВАПРОЛДЖЭ", u"ФЫВАПРОЛДЖЭ"},
     {49, "`", "~", u"Ё", u"Ё"},
+    {51, "\\", "|", u"\\", u"/"},
     {52, "ZXCVBNM,./", "ZXCVBNM<>?", u"ЯЧСМИТЬБЮ.", u"ЯЧСМИТЬБЮ,"},
 };
 
