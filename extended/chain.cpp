@@ -14,19 +14,19 @@
 
 namespace {
 
+// A number in the equation line: its text with its base in square brackets, 12[10].
+std::string WithBase(const std::string& number, const std::string& base) {
+  return number + "[" + base + "]";
+}
+
 // The equation line after a command: an operand is written o[b], or (o[b]) when negative;
 // "+", "-" and "=" append it with their sign, "*" and "/" wrap the whole line with it in one
 // more pair of parentheses, also when the line was empty.
 std::string EquationLine(const std::string& line, const std::string& operand, int base, char sign) {
-  std::string piece = operand + "[" + std::to_string(base) + "]";
+  std::string piece = WithBase(operand, std::to_string(base));
   if (operand.starts_with('-')) piece = "(" + piece + ")";
   if (sign == '*' || sign == '/') return "(" + line + piece + ")" + sign;
   return line + piece + sign;
-}
-
-// What "=" appends after the evaluation: the running result and the base it is written in.
-std::string WrittenResult(const std::string& running, const std::string& base) {
-  return running + "[" + base + "]";
 }
 
 bool BothBasesChosen(const Cool& cool) {
@@ -53,9 +53,8 @@ Cool::Evaluation Cool::Evaluate(char sign) {
   // failed division leaves as they were; the line has to hold that too.
   std::string result;
   if (sign == '=') {
-    result = running
-                 ? WrittenResult(*running, std::to_string(BaseLists::BaseAt(Combo4.ListIndex())))
-                 : WrittenResult(Text4.Text(), SS.Caption());
+    result = running ? WithBase(*running, std::to_string(BaseLists::BaseAt(Combo4.ListIndex())))
+                     : WithBase(Text4.Text(), SS.Caption());
   }
   if (!Functions::FitsEquationLine(line + result)) {
     desktop_.MessageBox(Messages::kOutOfRange);
