@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace Key = Toolkit::Key;
 
@@ -90,36 +91,22 @@ void KeyCodesTest::everyRowOfTheTable() {
 
 namespace {
 
+// The US keyboard's keys that carry a symbol, by their Windows key code.
+constexpr std::pair<char, int> kUsSymbolKeys[] = {
+    {'-', Key::Minus},        {'=', Key::Equals},     {'[', Key::LeftBracket},
+    {']', Key::RightBracket}, {';', Key::Semicolon},  {'\'', Key::Apostrophe},
+    {',', Key::Comma},        {'.', Key::Period},     {'/', Key::Slash},
+    {'`', Key::Grave},        {'\\', Key::Backslash},
+};
+
 // The Windows key code of a key by the character it carries on a US keyboard.
 int UsKeyOf(char character) {
   if (character >= '0' && character <= '9') return Key::Digit(character - '0');
   if (character >= 'A' && character <= 'Z') return Key::Letter(character);
-  switch (character) {
-    case '-':
-      return Key::Minus;
-    case '=':
-      return Key::Equals;
-    case '[':
-      return Key::LeftBracket;
-    case ']':
-      return Key::RightBracket;
-    case ';':
-      return Key::Semicolon;
-    case '\'':
-      return Key::Apostrophe;
-    case ',':
-      return Key::Comma;
-    case '.':
-      return Key::Period;
-    case '/':
-      return Key::Slash;
-    case '`':
-      return Key::Grave;
-    case '\\':
-      return Key::Backslash;
-    default:
-      return 0;
+  for (const auto& [symbol, key] : kUsSymbolKeys) {
+    if (symbol == character) return key;
   }
+  return 0;
 }
 
 // One row of keys as both layouts print it, plain and with Shift, from the XKB keycode of its
