@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/failures.h"
 #include "extended/calculate.h"
@@ -13,19 +14,19 @@
 
 namespace {
 
+// A number in the equation line: its text with its base in square brackets, 12[10].
+std::string WithBase(const std::string& number, const std::string& base) {
+  return number + "[" + base + "]";
+}
+
 // The equation line after a command: an operand is written o[b], or (o[b]) when negative;
 // "+", "-" and "=" append it with their sign, "*" and "/" wrap the whole line with it in one
 // more pair of parentheses, also when the line was empty.
 std::string EquationLine(const std::string& line, const std::string& operand, int base, char sign) {
-  std::string piece = operand + "[" + std::to_string(base) + "]";
+  std::string piece = WithBase(operand, std::to_string(base));
   if (operand.starts_with('-')) piece = "(" + piece + ")";
   if (sign == '*' || sign == '/') return "(" + line + piece + ")" + sign;
   return line + piece + sign;
-}
-
-// What "=" appends after the evaluation: the running result and the base it is written in.
-std::string WrittenResult(const std::string& running, const std::string& base) {
-  return running + "[" + base + "]";
 }
 
 bool BothBasesChosen(const Cool& cool) {
@@ -44,21 +45,20 @@ Cool::Evaluation Cool::Evaluate(char sign) {
   } catch (const Functions::DivisionFailure&) {
   } catch (const Functions::EngineFailure& failure) {
     desktop_.MessageBox(Messages::ForFailure(failure));
-    return Evaluation::kRefused;
+    return {Outcome::kRefused, ""};
   }
   const std::string line =
       EquationLine(Ans.Text(), operand, BaseLists::BaseAt(Combo3.ListIndex()), sign);
   // "=" goes on to append the running result with the base it is written in, both of which a
   // failed division leaves as they were; the line has to hold that too.
-  std::string written;
+  std::string result;
   if (sign == '=') {
-    written = running
-                  ? WrittenResult(*running, std::to_string(BaseLists::BaseAt(Combo4.ListIndex())))
-                  : WrittenResult(Text4.Text(), SS.Caption());
+    result = running ? WithBase(*running, std::to_string(BaseLists::BaseAt(Combo4.ListIndex())))
+                     : WithBase(Text4.Text(), SS.Caption());
   }
-  if (!Functions::FitsEquationLine(line + written)) {
+  if (!Functions::FitsEquationLine(line + result)) {
     desktop_.MessageBox(Messages::kOutOfRange);
-    return Evaluation::kRefused;
+    return {Outcome::kRefused, ""};
   }
   if (Text3.Text().empty()) Text3.SetText("0");
   Ans.SetText(line);
@@ -68,9 +68,9 @@ Cool::Evaluation Cool::Evaluate(char sign) {
     // The division trap ends only the evaluation: the command carries on with the running result
     // as it was, and the line keeps what the command added.
     desktop_.MessageBox(Messages::kDivisionByZero);
-    return Evaluation::kDivisionFailed;
+    return {Outcome::kDivisionFailed, std::move(result)};
   }
-  return Evaluation::kEvaluated;
+  return {Outcome::kEvaluated, std::move(result)};
 }
 
 void Cool::RunOperator(char sign) {
@@ -78,11 +78,11 @@ void Cool::RunOperator(char sign) {
     desktop_.MessageBox(Messages::kChooseBase);
     return;
   }
-  const Evaluation evaluation = Evaluate(sign);
-  if (evaluation == Evaluation::kRefused) return;
+  const Outcome outcome = Evaluate(sign).outcome;
+  if (outcome == Outcome::kRefused) return;
   T.SetCaption(std::string(1, sign));
   // A failed division has told its message, and the running result is as it was.
-  if (evaluation == Evaluation::kEvaluated) {
+  if (outcome == Outcome::kEvaluated) {
     desktop_.Announce(Announcements::Results(window_, {&Text4}));
   }
 }
@@ -106,17 +106,17 @@ void Cool::Command1_Click() {
     return;
   }
   const Evaluation evaluation = Evaluate('=');
-  if (evaluation == Evaluation::kRefused) return;
+  if (evaluation.outcome == Outcome::kRefused) return;
   T.SetCaption("");
   Text3.SetText("");
-  Ans.SetText(Ans.Text() + WrittenResult(Text4.Text(), SS.Caption()));
+  Ans.SetText(Ans.Text() + evaluation.result);
   for (Toolkit::Button* key : {&Command2, &Command4, &Command5, &Command6}) {
     key->SetEnabled(false);
   }
   DisableKeypad();
   Combo3.SetEnabled(false);
   Combo4.SetEnabled(false);
-  if (evaluation == Evaluation::kEvaluated) {
+  if (evaluation.outcome == Outcome::kEvaluated) {
     desktop_.Announce(Announcements::Results(window_, {&Text4, &Ans}));
   }
 }

@@ -77,7 +77,13 @@ class Cool {
   // An operator button: records the operand, evaluates the pending operator, becomes pending.
   void RunOperator(char sign);
   // How an evaluation ended; only an evaluated one has a new running result to announce.
-  enum class Evaluation { kRefused, kDivisionFailed, kEvaluated };
+  enum class Outcome { kRefused, kDivisionFailed, kEvaluated };
+  struct Evaluation {
+    Outcome outcome;
+    // What "=" appends once it has evaluated: the running result with the base it is written in,
+    // the very text that the line's limit was judged with. Empty for an operator.
+    std::string result;
+  };
   // Counts an empty input box as 0, records it with the command's sign in the equation line and
   // evaluates. A failed division is told and the command goes on. Any other engine failure, or a
   // line that would grow past Toolkit::kMostLineCharacters with what the command appends, is

@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 
 #include "qt/caret_line_edit.h"
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
 
 namespace QtToolkit {
 namespace {

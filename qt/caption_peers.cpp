@@ -3,7 +3,7 @@
 
 #include "qt/accessibility.h"
 #include "qt/fonts.h"
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
 
 namespace QtToolkit {
 namespace {

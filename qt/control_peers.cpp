@@ -4,9 +4,9 @@
 #include "qt/accessibility.h"
 #include "qt/caption_peers.h"
 #include "qt/list_peer.h"
+#include "qt/qstring_conversion.h"
 #include "qt/text_box_peers.h"
 #include "qt/twips.h"
-#include "qt/utf8.h"
 
 namespace QtToolkit {
 

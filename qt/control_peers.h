@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "qt/user_action_gate.h"
 #include "toolkit/desktop.h"
 #include "toolkit/form.h"
 
@@ -34,10 +35,9 @@ class WidgetPeer : public Toolkit::ControlPeer {
  protected:
   // Creates the widget, owned by the parent, with the control's current content.
   virtual QWidget* Create(QWidget* parent) = 0;
-  // The one road of the user's actions on the control to the logic (see Toolkit::Desktop); a
-  // control that does not show, or whose window does not, takes none.
+  // The user's actions on the control go to the logic through the binding's one gate.
   bool PassUserAction(const std::function<void()>& action) const {
-    return widget_ && widget_->isVisible() && desktop_.PassUserAction(action);
+    return QtToolkit::PassUserAction(desktop_, widget_, action);
   }
   Toolkit::Desktop& DesktopRef() const { return desktop_; }
 

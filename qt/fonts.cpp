@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "qt/qstring_conversion.h"
 #include "qt/twips.h"
-#include "qt/utf8.h"
 
 namespace QtToolkit {
 namespace {

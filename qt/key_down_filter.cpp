@@ -8,7 +8,8 @@
 #include <QWidget>
 
 #include "qt/key_codes.h"
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
+#include "qt/user_action_gate.h"
 
 namespace QtToolkit {
 namespace {
@@ -50,16 +51,13 @@ KeyDownFilter::KeyDownFilter(Toolkit::TextBox& box, const Toolkit::Desktop& desk
 bool KeyDownFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || typing_) return QObject::eventFilter(watched, event);
   if (desktop_.Ended()) return true;
-  // A box of a window that does not show takes no key.
-  if (const auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isVisible()) {
-    return true;
-  }
   const auto& key = static_cast<const QKeyEvent&>(*event);
   // Tab moves between the controls before any box sees it.
   if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || IsModifier(key.key())) {
     return false;
   }
-  const bool passed = desktop_.PassUserAction([&] { box_.UserKeyDown(VirtualKey(PressOf(key))); });
+  const bool passed = PassUserAction(desktop_, qobject_cast<QWidget*>(watched),
+                                     [&] { box_.UserKeyDown(VirtualKey(PressOf(key))); });
   // A refused key never reaches the box.
   if (!passed || desktop_.Ended()) return true;
   if (box_.Locked() || box_.KeyCharacter().empty()) return false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/list_peer.h"
 
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
 
 namespace QtToolkit {
 

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
+#include "qt/user_action_gate.h"
 
 namespace QtToolkit {
 
@@ -23,8 +24,7 @@ void MenuPeer::BuildOnBar(QMenuBar* bar, bool holdsItems) {
     action_ = menu_->menuAction();
     // Opening a menu is its Click.
     Toolkit::MenuItem* item = row_.item;
-    QObject::connect(menu_, &QMenu::aboutToShow, menu_,
-                     [this, item] { PassUserAction([item] { item->UserClick(); }); });
+    QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this, item] { PassClick(item); });
   } else {
     action_ = bar->addAction(caption);
     Connect(action_);
@@ -48,13 +48,12 @@ void MenuPeer::BuildIn(QMenu* menu, QWidget* window) {
 
 void MenuPeer::Connect(QAction* action) {
   Toolkit::MenuItem* item = row_.item;
-  QObject::connect(action, &QAction::triggered, action,
-                   [this, item] { PassUserAction([item] { item->UserClick(); }); });
+  QObject::connect(action, &QAction::triggered, action, [this, item] { PassClick(item); });
 }
 
-// A screen reader can trigger the menus of a hidden window; they take nothing then.
-void MenuPeer::PassUserAction(const std::function<void()>& action) const {
-  if (window_ && window_->isVisible()) desktop_.PassUserAction(action);
+// A menu shows with its window, so a screen reader's trigger of a hidden window's menu is refused.
+void MenuPeer::PassClick(Toolkit::MenuItem* item) const {
+  PassUserAction(desktop_, window_, [item] { item->UserClick(); });
 }
 
 void MenuPeer::ShowText(const std::string& caption) {

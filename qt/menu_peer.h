@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <functional>
 #include <vector>
 
 #include "toolkit/desktop.h"
@@ -35,7 +34,7 @@ class MenuPeer : public Toolkit::ControlPeer {
 
  private:
   void Connect(QAction* action);
-  void PassUserAction(const std::function<void()>& action) const;
+  void PassClick(Toolkit::MenuItem* item) const;
 
   Toolkit::MenuRow row_;
   const Toolkit::Desktop& desktop_;

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "qt/message_box.h"
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
 
 namespace QtToolkit {
 

@@ -9,8 +9,9 @@
 #include <map>
 
 #include "qt/fonts.h"
+#include "qt/qstring_conversion.h"
 #include "qt/twips.h"
-#include "qt/utf8.h"
+#include "qt/user_action_gate.h"
 #include "qt/window_placement.h"
 
 namespace QtToolkit {
@@ -47,7 +48,7 @@ void QtForm::HideWindow() {
 // and the window stays.
 bool QtForm::UserClosed() {
   if (desktop_.Ended()) return true;
-  return desktop_.PassUserAction([this] {
+  return PassUserAction(desktop_, window_.get(), [this] {
     form_.UserClose();
     if (!desktop_.Ended() && form_.Visible()) form_.Hide();
   });

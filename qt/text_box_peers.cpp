@@ -8,10 +8,10 @@
 
 #include "qt/caret_line_edit.h"
 #include "qt/key_down_filter.h"
+#include "qt/qstring_conversion.h"
 #include "qt/result_box.h"
 #include "qt/text_box_peers.h"
 #include "qt/text_positions.h"
-#include "qt/utf8.h"
 
 namespace QtToolkit {
 

@@ -98,7 +98,10 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
   window_.SetTabOrder({"Text1", "Combo1", "Combo2", "Command1", "Command11", "Command10",
                        "Command3", "Text3", "Combo3", "Text5", "Combo5", "Combo4", "Command4",
                        "Command2", "Command6", "Command5", "Command7", "Command8", "Command9"});
+  WireEvents();
+}
 
+void Radixel::WireEvents() {
   Command1.OnClick([this] { Command1_Click(); });
   Command2.OnClick([this] { Command2_Click(); });
   Command3.OnClick([this] { Command3_Click(); });

@@ -66,6 +66,7 @@ class Radixel {
   Toolkit::MenuItem mnuView, mnuSimple, mnuShir, help;
 
  private:
+  void WireEvents();
   // "MS" of either frame.
   void StoreResult(const Toolkit::TextBox& result);
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
 #include "tests/clipboard_texts/clipboard_texts.h"
 #include "tests/support/qt_program.h"
 #include "toolkit/text_limit.h"

@@ -370,6 +370,11 @@ void Watch::CheckPaste() const {
     if (mayChange && window.Controls()[i].control == pasted_) expected[i].text = now[i].text;
   }
   Check(now == expected, "a paste changed a control other than its box, or a box that refuses it");
+  // The caret, counted in characters, goes behind the pasted text, so it lies within the box.
+  if (mayChange && pasted_->Visible()) {
+    Check(pasted_->SelStart() <= Functions::Utf8::CharacterCount(pasted_->Text()),
+          "a paste put the caret behind the last character of its box");
+  }
 }
 
 // Neither the keys, nor "MR", nor a paste put a character into a number box that it does not show.

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
 #include "tests/clipboard_texts/clipboard_texts.h"
 #include "tests/support/qt_program.h"
 

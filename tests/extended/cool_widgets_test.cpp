@@ -127,6 +127,28 @@ class CoolWidgetsTest : public QObject {
     QCOMPARE(line->toPlainText(), QStringLiteral("4[10]=4[10]"));
     QVERIFY(program.desktop.Messages().empty());
   }
+
+  // 12 + 5 on the keypad, in base 10 written in base 2: "=" ends the chain with its result.
+  void aSumEndedByEqualsShowsInTheWidgets() {
+    QtProgram program;
+    program.application.SwitchToExtended();
+    Choose(program.extended, "Combo3", IndexOf(10));
+    Choose(program.extended, "Combo4", IndexOf(2));
+    for (const char* key : {"Command3", "Command10", "Command4", "Command13", "Command1"}) {
+      Click(program.extended, key);  // 1, 2, "+", 5, "="
+    }
+    auto* line = Find<QPlainTextEdit>(program.extended, "Ans");
+    auto* running = Find<QLineEdit>(program.extended, "Text4");
+    QVERIFY(line && running);
+    QApplication::processEvents();
+    QCOMPARE(line->toPlainText(), QStringLiteral("12[10]+5[10]=10001[2]"));
+    QCOMPARE(running->text(), QStringLiteral("10001"));
+    QCOMPARE(Find<QLineEdit>(program.extended, "Text3")->text(), QString());
+    QVERIFY(!running->isEnabled());
+    QVERIFY(!Find<QPushButton>(program.extended, "Command4")->isEnabled());
+    QVERIFY(!Find<QComboBox>(program.extended, "Combo3")->isEnabled());
+    QVERIFY(program.desktop.Messages().empty());
+  }
 };
 
 QTEST_MAIN(CoolWidgetsTest)

@@ -2,6 +2,7 @@
 // The extended window as loaded: its first state, its keypad's place, and what a switch away and
 // back keeps.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,16 @@ TEST_F(WindowTest, KeepsItsTextsStylesAndMenus) {
   EXPECT_EQ(window.Caption(), "Расширенный калькулятор");
   EXPECT_EQ(window.ClientWidth(), 7365);
   EXPECT_EQ(window.ClientHeight(), 8265);
-  ASSERT_EQ(window.Controls().size(), 46u);
+  // Every control of the window has its row, once, and there is no other row: thirty buttons,
+  // the input box, the running result and the equation line, two lists, two frames, the labels.
+  std::vector<std::string> controls = Numbered("Command", 30);
+  for (const char* name :
+       {"Text3", "Text4", "Ans", "Combo3", "Combo4", "Frame1", "Frame2", "Label1", "Label2",
+        "Label4", "Label5", "Label6", "T", "lab", "test", "SS"}) {
+    controls.emplace_back(name);
+  }
+  std::sort(controls.begin(), controls.end());
+  ASSERT_EQ(SortedNames(window), controls);
   EXPECT_EQ(window.Controls().front().name, "Command30");
   EXPECT_EQ(window.Controls().back().name, "SS");
 
@@ -97,6 +107,19 @@ TEST_F(WindowTest, KeepsItsTextsStylesAndMenus) {
 
 // The keys of the frame and the six keys of the window over it make one keypad; in window
 // coordinates its digits stand in four columns and four rows: C D E F, 8 9 A B, 4 5 6 7, 0 1 2 3.
+// Tab goes from the number and its bases through the keypad in its own order (C to F, 8, 9, A, B,
+// 4 to 7, 0 to 3, ",", "+/-"), the operators, "=", the editing and memory commands, "Очистить",
+// the equation line and "Закрыть"; the running result and the hidden state take no input.
+TEST_F(WindowTest, TabFollowsTheTask) {
+  const std::vector<std::string> order{
+      "Text3",     "Combo3",    "Combo4",    "Command21", "Command22", "Command23", "Command24",
+      "Command16", "Command17", "Command19", "Command20", "Command12", "Command13", "Command14",
+      "Command15", "Command18", "Command3",  "Command10", "Command11", "Command29", "Command30",
+      "Command4",  "Command2",  "Command6",  "Command5",  "Command1",  "Command28", "Command27",
+      "Command8",  "Command25", "Command26", "Command7",  "Ans",       "Command9"};
+  EXPECT_EQ(cool.Window().TabOrder(), order);
+}
+
 TEST_F(WindowTest, KeypadFormsOneGridInWindowCoordinates) {
   const Toolkit::Form& window = cool.Window();
   auto windowPlace = [&](const Toolkit::Control& control) {

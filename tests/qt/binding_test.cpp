@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "qt/message_box.h"
+#include "qt/qstring_conversion.h"
 #include "qt/translations.h"
 #include "tests/qt/small_form.h"
 #include "tests/support/qt_program.h"
@@ -259,34 +260,35 @@ void BindingTest::shortcutsSwitchOnlyToTheOtherWindow() {
   QVERIFY(program.desktop.Messages().empty());
 }
 
+namespace {
+
+// Tab goes through the window's widgets in the form's own tab order, and from the last back to
+// the first, so no other widget takes the focus on the way.
+void TabThrough(const Toolkit::Form& form) {
+  std::vector<std::string> order = form.TabOrder();
+  order.push_back(order.front());
+  for (const std::string& name : order) {
+    QCOMPARE(QApplication::focusWidget()->objectName(), QtToolkit::FromUtf8(name));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+}
+
+}  // namespace
+
 // Tab goes through each window in the order of its task; it raises no key-down.
 void BindingTest::tabFollowsTheTask() {
   QtProgram program;
   QVERIFY(QTest::qWaitForWindowActive(program.simple.Window()));
-  const char* simple[] = {"Text1",     "Combo1",   "Combo2",   "Command1", "Command11",
-                          "Command10", "Command3", "Text3",    "Combo3",   "Text5",
-                          "Combo5",    "Combo4",   "Command4", "Command2", "Command6",
-                          "Command5",  "Command7", "Command8", "Command9", "Text1"};
-  for (const char* name : simple) {
-    QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  }
+  TabThrough(program.application.Simple().Window());
+  if (QTest::currentTestFailed()) return;
 
   program.application.SwitchToExtended();
   QVERIFY(QTest::qWaitForWindowActive(program.extended.Window()));
   // With base 16 every key of the keypad takes the focus.
   Choose(program.extended, "Combo3", 14);
   Find<QLineEdit>(program.extended, "Text3")->setFocus();
-  const char* extended[] = {
-      "Text3",     "Combo3",    "Combo4",    "Command21", "Command22", "Command23", "Command24",
-      "Command16", "Command17", "Command19", "Command20", "Command12", "Command13", "Command14",
-      "Command15", "Command18", "Command3",  "Command10", "Command11", "Command29", "Command30",
-      "Command4",  "Command2",  "Command6",  "Command5",  "Command1",  "Command28", "Command27",
-      "Command8",  "Command25", "Command26", "Command7",  "Ans",       "Command9",  "Text3"};
-  for (const char* name : extended) {
-    QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  }
+  TabThrough(program.application.Extended().Window());
+  if (QTest::currentTestFailed()) return;
   QVERIFY(program.desktop.Messages().empty());
 }
 

@@ -7,6 +7,9 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "qt/twips.h"
@@ -16,8 +19,17 @@ namespace {
 
 constexpr int kLargest = 12;
 constexpr int kSmallest = 8;
-// Room that a button's frame takes around its caption.
-constexpr int kButtonFrame = 8;
+// The room that the style gives a button around its caption, asked of the style itself.
+int ButtonFrame() {
+  const QPushButton button;
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  const QSize caption(100, 20);
+  return button.style()
+             ->sizeFromContents(QStyle::CT_PushButton, &option, caption, &button)
+             .width() -
+         caption.width();
+}
 
 const QString kCaption = QStringLiteral("Результат в заданной системе счисления");
 
@@ -30,7 +42,7 @@ QFont AtPixels(int pixels) {
 
 // A button just wide enough for the caption at the given size.
 Toolkit::ControlRow ButtonFor(int pixels) {
-  const int width = QFontMetrics(AtPixels(pixels)).horizontalAdvance(kCaption) + kButtonFrame;
+  const int width = QFontMetrics(AtPixels(pixels)).horizontalAdvance(kCaption) + ButtonFrame();
   return {nullptr,
           Toolkit::ControlKind::Button,
           "Command1",
@@ -65,6 +77,11 @@ class FontsTest : public QObject {
     }
     const std::vector<Toolkit::ControlRow> table = {row};
     QCOMPARE(QtToolkit::DefaultFont(table).pixelSize(), pixels);
+    // A pixel narrower, the style has no room for the caption at that size.
+    Toolkit::ControlRow narrower = row;
+    narrower.geometry.width -= QtToolkit::kTwipsPerPixel;
+    const std::vector<Toolkit::ControlRow> narrowerTable = {narrower};
+    QVERIFY(QtToolkit::DefaultFont(narrowerTable).pixelSize() < pixels);
   }
 
   void aCaptionThatFitsNowhereGetsTheSmallestSize() {

@@ -4,6 +4,11 @@
 #include "qt/key_codes.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
 
 namespace Key = Toolkit::Key;
 
@@ -13,6 +18,8 @@ class KeyCodesTest : public QObject {
  private slots:
   void everyRowOfTheTable_data();
   void everyRowOfTheTable();
+  void everyKeyOfBothLayouts_data();
+  void everyKeyOfBothLayouts();
 };
 
 namespace {
@@ -81,6 +88,90 @@ void KeyCodesTest::everyRowOfTheTable() {
   QFETCH(int, expected);
   QCOMPARE(int{QtToolkit::VirtualKey({qtKey, keypad, xkbKeycode})}, expected);
 }
+
+namespace {
+
+// The US keyboard's keys that carry a symbol, by their Windows key code.
+constexpr std::pair<char, int> kUsSymbolKeys[] = {
+    {'-', Key::Minus},        {'=', Key::Equals},     {'[', Key::LeftBracket},
+    {']', Key::RightBracket}, {';', Key::Semicolon},  {'\'', Key::Apostrophe},
+    {',', Key::Comma},        {'.', Key::Period},     {'/', Key::Slash},
+    {'`', Key::Grave},        {'\\', Key::Backslash},
+};
+
+// The Windows key code of a key by the character it carries on a US keyboard.
+int UsKeyOf(char character) {
+  if (character >= '0' && character <= '9') return Key::Digit(character - '0');
+  if (character >= 'A' && character <= 'Z') return Key::Letter(character);
+  for (const auto& [symbol, key] : kUsSymbolKeys) {
+    if (symbol == character) return key;
+  }
+  return 0;
+}
+
+// One row of keys as both layouts print it, plain and with Shift, from the XKB keycode of its
+// first key on: the keys of a row have keycodes one after another.
+struct LayoutRow {
+  std::uint32_t firstKeycode;
+  const char* us;
+  const char* usShifted;
+  std::u16string_view russian;
+  std::u16string_view russianShifted;
+};
+
+constexpr LayoutRow kLayoutRows[] = {
+    {10, "1234567890-=", "!@#$%^&*()_+", u"1234567890-=", u"!\"№;%:?*()_+"},
+    {24, "QWERTYUIOP[]", "QWERTYUIOP{}", u"ЙЦУКЕНГШЩЗХЪ", u"ЙЦУКЕНГШЩЗХЪ"},
+    {38, "ASDFGHJKL;'", "ASDFGHJKL:\"", u"ФЫВАПРОЛДЖЭ", u"ФЫВАПРОЛДЖЭ"},
+    {49, "`", "~", u"Ё", u"Ё"},
+    {51, "\\", "|", u"\\", u"/"},
+    {52, "ZXCVBNM,./", "ZXCVBNM<>?", u"ЯЧСМИТЬБЮ.", u"ЯЧСМИТЬБЮ,"},
+};
+
+// The Qt key of a printed character: the code of the character, capital for a letter.
+int QtKeyOf(char16_t character) { return QChar(character).toUpper().unicode(); }
+
+bool IsCyrillic(char16_t character) { return character >= 0x400 && character <= 0x4FF; }
+
+void KeyRow(const QString& name, int qtKey, std::uint32_t xkbKeycode, int expected) {
+  QTest::newRow(qPrintable(name)) << qtKey << false << xkbKeycode << expected;
+}
+
+}  // namespace
+
+// Every key that types a character, checked against the two layouts as they are printed: a key
+// gives the code of its US character, whichever character of either layout it types, with Shift
+// or without. Where the platform gives the keycode, the place decides; without it the Qt key
+// alone, which tells a US character's key and every Russian letter's key, but not the Russian
+// layout's other characters, whose Qt keys are those of US keys elsewhere.
+void KeyCodesTest::everyKeyOfBothLayouts_data() {
+  QTest::addColumn<int>("qtKey");
+  QTest::addColumn<bool>("keypad");
+  QTest::addColumn<std::uint32_t>("xkbKeycode");
+  QTest::addColumn<int>("expected");
+
+  for (const LayoutRow& row : kLayoutRows) {
+    for (std::size_t place = 0; row.us[place] != '\0'; ++place) {
+      const auto keycode = static_cast<std::uint32_t>(row.firstKeycode + place);
+      const char us = row.us[place];
+      const int expected = UsKeyOf(us);
+      const QString key = QStringLiteral("the key of %1 (%2)").arg(QLatin1Char(us)).arg(keycode);
+      const std::array<char16_t, 4> characters{char16_t(us), char16_t(row.usShifted[place]),
+                                               row.russian[place], row.russianShifted[place]};
+      for (auto typed = characters.begin(); typed != characters.end(); ++typed) {
+        if (std::find(characters.begin(), typed, *typed) != typed) continue;
+        const QString typing = key + QStringLiteral(" typing ") + QString(QChar(*typed));
+        KeyRow(typing, QtKeyOf(*typed), keycode, expected);
+        const bool usCharacter = typed - characters.begin() < 2;
+        if (usCharacter || IsCyrillic(*typed)) {
+          KeyRow(typing + QStringLiteral(" by its Qt key"), QtKeyOf(*typed), 0, expected);
+        }
+      }
+    }
+  }
+}
+
+void KeyCodesTest::everyKeyOfBothLayouts() { everyRowOfTheTable(); }
 
 QTEST_GUILESS_MAIN(KeyCodesTest)
 #include "key_codes_test.moc"

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
 #include "tests/support/qt_program.h"
 
 namespace {
@@ -67,6 +67,9 @@ struct Row {
   // The running or converted result of the next command, for an edit that was taken.
   QString computed = {};
   bool toldTooLong = false;
+  // Where the caret stands after an edit that was taken, in characters; -1 where it does not
+  // matter.
+  int caret = -1;
 };
 
 const QString kFull(65536, QLatin1Char('F'));
@@ -80,6 +83,23 @@ const std::vector<Row>& Rows() {
       {"insert into an open box", Box::Text1, State::Open, Edit::Insert, 1, 1, "0", "F0F", "3855"},
       {"delete in an open box", Box::Text1, State::Open, Edit::Delete, 0, 1, "", "F", "15"},
       {"replace in an open box", Box::Text1, State::Open, Edit::Replace, 1, 2, "A", "FA", "250"},
+      // A screen reader may name a range end first.
+      {"replace a range given end first", Box::Text1, State::Open, Edit::Replace, 2, 1, "A", "FA",
+       "250", false, 2},
+      {"delete a range given end first", Box::Text1, State::Open, Edit::Delete, 1, 0, "", "F", "15",
+       false, 0},
+      // A letter of two bytes and an emoji of four, which Qt counts as two characters of its own.
+      {"insert characters of several bytes",
+       Box::Text1,
+       State::Open,
+       Edit::Insert,
+       1,
+       1,
+       QStringLiteral("Ж\U0001F600"),
+       QStringLiteral("FЖ\U0001F600F"),
+       {},
+       false,
+       3},
       {"cut in an open box", Box::Text1, State::Open, Edit::Cut, 0, 1, "", "F", "15"},
       {"set contents with invisible characters", Box::Text1, State::Open, Edit::SetContents, 0, 0,
        QStringLiteral("1\u200B2\n"), "12", "18"},
@@ -327,6 +347,15 @@ void ScreenReaderEditsTest::anEditActsAsAPasteAtItsPlace() {
                                        shown.end());
   QCOMPARE(told,
            row.toldTooLong ? std::vector<ShownMessage>{kTooLong} : std::vector<ShownMessage>{});
+  if (row.caret >= 0) {
+    QCOMPARE(LogicOf(program, row.box).SelStart(), static_cast<std::size_t>(row.caret));
+    // The widget counts a character beyond the Basic Multilingual Plane twice.
+    int position = 0;
+    for (int character = 0; character < row.caret; ++character) {
+      position += logic.at(position).isHighSurrogate() ? 2 : 1;
+    }
+    QCOMPARE(qobject_cast<QLineEdit*>(widget)->cursorPosition(), position);
+  }
   if (!row.computed.isEmpty()) QCOMPARE(Computed(program, row.box), row.computed);
 }
 

@@ -12,7 +12,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "qt/utf8.h"
+#include "qt/qstring_conversion.h"
 #include "tests/support/qt_program.h"
 
 namespace {

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "input/messages.h"
 #include "tests/simple/radixel_fixture.h"
 #include "tests/support/control_rows.h"
@@ -58,8 +62,28 @@ TEST_F(RadixelWindow, KeepsTheTextsWithTheirSpacesColonsAndLetters) {
   EXPECT_EQ(Row("Command11").frame, "Frame1");
   EXPECT_EQ(Row("test").geometry.left, 240);
   EXPECT_EQ(Row("l2").geometry.left, 3240);
-  EXPECT_EQ(window.Window().Controls().size(), 36u);
+  // Every control of the window has its row, once, and there is no other row: eleven buttons,
+  // the five boxes and the hidden memory, five lists, two frames, the labels and the hidden state.
+  std::vector<std::string> controls = Numbered("Command", 11);
+  for (const char* name :
+       {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "m1",     "Combo1", "Combo2", "Combo3",
+        "Combo4", "Combo5", "Frame1", "Frame2", "Label1", "Label2", "Label3", "Label6", "Label7",
+        "Label8", "l1",     "l2",     "t1",     "t2",     "test",   "lab"}) {
+    controls.emplace_back(name);
+  }
+  std::sort(controls.begin(), controls.end());
+  ASSERT_EQ(SortedNames(window.Window()), controls);
   EXPECT_EQ(window.Window().Controls().front().name, "Command9");
+}
+
+// Tab goes through each frame's task, from its numbers and bases to its commands, then to
+// "Закрыть"; the result boxes and the hidden state take no input and are left out.
+TEST_F(RadixelWindow, TabFollowsEachFramesTask) {
+  const std::vector<std::string> order{"Text1",     "Combo1",   "Combo2",   "Command1", "Command11",
+                                       "Command10", "Command3", "Text3",    "Combo3",   "Text5",
+                                       "Combo5",    "Combo4",   "Command4", "Command2", "Command6",
+                                       "Command5",  "Command7", "Command8", "Command9"};
+  EXPECT_EQ(window.Window().TabOrder(), order);
 }
 
 TEST_F(RadixelWindow, MenusSwitchOnlyToTheExtendedWindow) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The logic keeps its texts in UTF-8; Qt keeps them in UTF-16.
+// Converts between the texts of the logic, in UTF-8, and the QStrings of Qt, in UTF-16.
 
 #include <QString>
 #include <string>
