@@ -3,7 +3,8 @@
 # Installs what is missing, builds the test preset (warnings as errors, the address, leak and
 # undefined-behaviour sanitizers) and runs every test with CTest: unit and widget tests, the
 # fuzzers for a bounded time (built by the fuzz preset), the end-to-end suite and the Debian
-# package, built from a copy of the tree and checked as Debian checks it.
+# package, built from a copy of the tree and checked as Debian checks it; and all of it again in a
+# fresh Debian 13 root, as a user with sudo. Arguments go to ctest (./test.sh -L unit).
 set -uo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
@@ -11,6 +12,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev libgtest-dev lib
   libbenchmark-dev locales xvfb xauth dbus at-spi2-core python3-pyatspi python3-xlib xclip orca \
   x11-utils x11-xkb-utils desktop-file-utils appstream clang-format man-db weston wl-clipboard git \
   debhelper dpkg-dev lintian devscripts || exit 1
+# The fresh-root test makes a Debian root of its own with mmdebstrap.
+ensure_packages mmdebstrap || exit 1
 
 # The engine is tested under a Russian locale too, whose decimal separator is the comma.
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
@@ -24,7 +27,7 @@ fi
 jobs=$(nproc)
 cmake --preset test >/dev/null || exit 1
 cmake --build --preset test -j"$jobs" || exit 1
-ctest --preset test -j"$jobs"
+ctest --preset test -j"$jobs" "$@"
 status=$?
 
 # The end-to-end suite's own count, which CTest shows only when the suite fails.
