@@ -107,16 +107,19 @@ inside_namespace() {
   mount --bind "$root" "$root" &&
     mount -t proc -o nosuid,nodev,noexec proc "$root/proc" &&
     mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys" &&
-    mount_dev "$root/dev" || { echo "fresh root: the root's file systems could not be mounted"; exit 1; }
+    mount_dev "$root/dev" || skip "the root's /proc, /sys and /dev cannot be mounted here"
 
   # pivot_root rather than chroot: a chrooted process may not make a user namespace, which the
   # tests may do.
   cd "$root" && mkdir -p .old-root && pivot_root . .old-root && cd / &&
-    umount -l /.old-root && rmdir /.old-root || { echo "fresh root: pivot_root failed"; exit 1; }
+    umount -l /.old-root && rmdir /.old-root || skip "pivot_root into the root fails here"
 
   local as=(/usr/sbin/runuser -u "$user" --) who=$user path=/usr/local/bin:/usr/bin:/bin
   [ "$kind" = root ] && as=() who=root path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
   local ctest_args=${RADIXEL_FRESH_ROOT_CTEST--LE fresh-root}
+  if env -i PATH="$path" "${as[@]}" unshare --user --pid --mount-proc --fork true; then
+    echo "$who can make a user namespace in the fresh root"
+  fi
   echo "Running ./test.sh $ctest_args as $who in the fresh root"
   # shellcheck disable=SC2086 # the ctest arguments are words
   exec env -i HOME="$home" USER="$who" LOGNAME="$who" PATH="$path" SHELL=/bin/bash LANG=C.UTF-8 \
