@@ -181,6 +181,7 @@ fi
 have mmdebstrap || have debootstrap ||
   skip "neither mmdebstrap nor debootstrap is installed"
 have git || skip "git is not installed"
+git -C "$source" rev-parse 2>/dev/null || skip "the tree is not a git checkout, whose files it copies"
 unshare --mount --pid --fork true 2>/dev/null || skip "no private mount namespace can be made here"
 mirror=$(working_mirror) || skip "no Debian mirror in the apt sources answers for $release"
 
