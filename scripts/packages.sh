@@ -83,3 +83,6 @@ E2E_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi python3-xlib xclip or
 # The Debian package, built and checked as Debian does: dpkg-checkbuilddeps wants
 # build-essential, whatever the build itself uses; the cross compiler for the build for arm64.
 PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian devscripts crossbuild-essential-arm64)
+
+# The run of the whole suite in a fresh Debian root: the tool that makes the root.
+FRESH_ROOT_PACKAGES=(mmdebstrap)
