@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/utf8.h"
+#include "engine/utf8_characters.h"
 #include "extended/cool.h"
 #include "input/base_lists.h"
-#include "input/input.h"
+#include "input/box_limits.h"
+#include "input/paste.h"
+#include "input/recall.h"
 
 // None of these commands cleans the input box or checks it against the input base.
 

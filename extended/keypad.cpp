@@ -2,8 +2,11 @@
 #include <array>
 
 #include "extended/cool.h"
+#include "input/base_check.h"
 #include "input/base_lists.h"
-#include "input/input.h"
+#include "input/box_limits.h"
+#include "input/clean_up.h"
+#include "input/key_filter.h"
 
 Toolkit::Button& Cool::DigitKey(int value) {
   const std::array<Toolkit::Button*, 16> keys = {&Command18, &Command3,  &Command10, &Command11,

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "input/input.h"
+#include "input/base_check.h"
 #include "input/messages.h"
+#include "input/paste.h"
+#include "input/recall.h"
+#include "input/visible_text.h"
 #include "tests/input/box_fixture.h"
 #include "toolkit/text_limit.h"
 
