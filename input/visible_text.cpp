@@ -4,6 +4,15 @@
 #include "engine/utf8_characters.h"
 
 namespace Functions {
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\uFFFD";
+
+bool IsInvalidByte(std::string_view text, std::size_t offset, std::size_t length) {
+  return length == 1 && static_cast<unsigned char>(text[offset]) >= 0x80;
+}
+
+}  // namespace
 
 std::string VisibleText(std::string_view text, std::size_t most) {
   std::string visible;
@@ -11,9 +20,14 @@ std::string VisibleText(std::string_view text, std::size_t most) {
   std::size_t characters = 0;
   for (std::size_t offset = 0; offset < text.size() && characters <= most;) {
     const std::size_t length = Utf8::CharacterLength(text, offset);
-    // A byte that is no UTF-8 reads as U+FFFD and shows as that character, so it stays.
     if (!Utf8::IsControlOrFormat(Utf8::CharacterAt(text, offset))) {
-      visible.append(text, offset, length);
+      // A byte that is no UTF-8 shows as U+FFFD and goes in as that character, so that it cannot
+      // join the bytes around a dropped character into a character of their own.
+      if (IsInvalidByte(text, offset, length)) {
+        visible += kReplacementCharacter;
+      } else {
+        visible.append(text, offset, length);
+      }
       ++characters;
     }
     offset += length;
