@@ -38,7 +38,9 @@ bool FindsNoRoom(const Toolkit::TextBox& box, KeyCode key) {
   return key != Key::Backspace && key != Key::Delete && IsFull(box);
 }
 
-// The clean-up before the key may have filled the box with its zero: then the key finds no room.
+// A key is judged once the clean-up before it has run, since its character goes in after that:
+// a leading zero that the clean-up drops makes room for it, and the clean-up's zero before a
+// comma may take the last room.
 void RefuseKeyWithoutRoom(Toolkit::TextBox& box, KeyCode key) {
   if (FindsNoRoom(box, key)) box.SetLocked(true);
 }
@@ -55,7 +57,7 @@ bool FilterKey(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key,
     return false;
   }
   number.commaLabel.SetCaption(std::to_string(CommaPosition(box.Text())));
-  if (!IsNumberKey(key, listIndex, keypadMinusCounts) || FindsNoRoom(box, key)) {
+  if (!IsNumberKey(key, listIndex, keypadMinusCounts)) {
     box.SetLocked(true);
     return true;
   }
@@ -66,9 +68,10 @@ bool FilterKey(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key,
     box.SetKeyCharacter(std::string(1, DigitCharacter(digit)));
   }
   if (key != Key::Comma) return true;
-  // The comma key never types its own character: the one comma always goes at the end.
+  // The comma key never types its own character: the one comma always goes at the end, unless
+  // the box is full.
   box.SetLocked(true);
-  if (number.commaLabel.Caption() == "0") {
+  if (number.commaLabel.Caption() == "0" && !IsFull(box)) {
     number.commaLabel.SetCaption("1");
     WriteWithCaretAtEnd(box, box.Text() + ",");
   }
