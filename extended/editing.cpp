@@ -5,6 +5,7 @@
 #include "input/box_limits.h"
 #include "input/paste.h"
 #include "input/recall.h"
+#include "input/sign.h"
 
 // None of these commands cleans the input box or checks it against the input base.
 
@@ -16,14 +17,7 @@ void Cool::Command29_Click() {
   }
 }
 
-void Cool::Command30_Click() {
-  const std::string& text = Text3.Text();
-  if (text.starts_with('-')) {
-    Text3.SetText(text.substr(1));
-  } else if (!Functions::IsFull(Text3)) {
-    Text3.SetText("-" + text);
-  }
-}
+void Cool::Command30_Click() { Functions::ToggleSign(Text3); }
 
 // Removes the last character, a whole UTF-8 sequence of text recalled from the clipboard too.
 void Cool::Command27_Click() {

@@ -102,7 +102,11 @@ void SimpleBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCod
 void OperandBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key) {
   if (!FilterKey(desktop, number, key, true)) return;
   StripLeadingZerosAfterSign(number.box, key);
-  if (key == Key::Minus || key == Key::KeypadMinus) ToggleSign(number.box);
+  if (key == Key::Minus || key == Key::KeypadMinus) {
+    ToggleSign(number.box);
+    // The typed minus itself never reaches the box.
+    number.box.SetLocked(true);
+  }
   NormalizeOperand(number.box);
   RefuseKeyWithoutRoom(number.box, key);
 }

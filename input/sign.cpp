@@ -15,7 +15,6 @@ void ToggleSign(Toolkit::TextBox& box) {
   } else if (!IsFull(box)) {
     WriteWithCaretAtEnd(box, "-" + text);
   }
-  box.SetLocked(true);
 }
 
 }  // namespace Functions
