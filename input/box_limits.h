@@ -11,8 +11,8 @@ namespace Functions {
 
 // Whether a number box may hold the text: at most Toolkit::kMostBoxCharacters characters.
 bool FitsNumberBox(std::string_view text);
-// Whether the box holds as many characters as a number box may: whatever would add one more, a
-// key, a keypad button or the clean-up's zero, is refused.
+// Whether the box holds as many characters as a number box may: a step that would leave it one
+// longer, a key, a keypad button or the clean-up's zero, is refused.
 bool IsFull(const Toolkit::TextBox& box);
 // Whether the equation line may hold the text: at most Toolkit::kMostLineCharacters characters,
 // counted as a number box counts them.
