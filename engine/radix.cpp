@@ -9,7 +9,7 @@
 #include "engine/decimal_reading.h"
 #include "engine/failures.h"
 #include "engine/number_rules.h"
-#include "engine/utf8.h"
+#include "engine/utf8_characters.h"
 
 namespace Functions {
 namespace {

@@ -8,8 +8,8 @@
 #include "extended/cool.h"
 #include "input/announcements.h"
 #include "input/base_lists.h"
+#include "input/box_limits.h"
 #include "input/failure_message.h"
-#include "input/input.h"
 #include "input/messages.h"
 
 namespace {

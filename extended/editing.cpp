@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/utf8.h"
+#include "engine/utf8_characters.h"
 #include "extended/cool.h"
 #include "input/base_lists.h"
-#include "input/input.h"
+#include "input/box_limits.h"
+#include "input/paste.h"
+#include "input/recall.h"
+#include "input/sign.h"
 
 // None of these commands cleans the input box or checks it against the input base.
 
@@ -14,14 +17,7 @@ void Cool::Command29_Click() {
   }
 }
 
-void Cool::Command30_Click() {
-  const std::string& text = Text3.Text();
-  if (text.starts_with('-')) {
-    Text3.SetText(text.substr(1));
-  } else if (!Functions::IsFull(Text3)) {
-    Text3.SetText("-" + text);
-  }
-}
+void Cool::Command30_Click() { Functions::ToggleSign(Text3); }
 
 // Removes the last character, a whole UTF-8 sequence of text recalled from the clipboard too.
 void Cool::Command27_Click() {

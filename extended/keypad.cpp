@@ -2,8 +2,11 @@
 #include <array>
 
 #include "extended/cool.h"
+#include "input/base_check.h"
 #include "input/base_lists.h"
-#include "input/input.h"
+#include "input/box_limits.h"
+#include "input/clean_up.h"
+#include "input/key_filter.h"
 
 Toolkit::Button& Cool::DigitKey(int value) {
   const std::array<Toolkit::Button*, 16> keys = {&Command18, &Command3,  &Command10, &Command11,
@@ -51,8 +54,15 @@ void Cool::Command18_Click() {
   if (!Functions::IsFull(Text3)) Text3.SetText(Text3.Text() + "0");
 }
 
+// A digit is taken when its whole step, the digit appended and then the clean-up, leaves the box
+// within its limit: a leading zero that the clean-up drops makes room for it. The step is worked
+// out on a box of its own, so that a refused digit leaves the input box as it was.
 void Cool::DigitKey_Click(char digit) {
-  if (Functions::IsFull(Text3)) return;
-  Text3.SetText(Text3.Text() + digit);
-  Functions::NormalizeOperand(Text3);
+  Toolkit::TextBox step;
+  step.SetText(Text3.Text() + digit);
+  step.SetSelStart(Text3.SelStart());
+  Functions::NormalizeOperand(step);
+  if (!Functions::FitsNumberBox(step.Text())) return;
+  Text3.SetText(step.Text());
+  Text3.SetSelStart(step.SelStart());
 }

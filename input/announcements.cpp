@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/announcements.h"
 
-#include "engine/utf8.h"
+#include "engine/utf8_characters.h"
 
 using Functions::Utf8::ByteOffsetOfCharacter;
 using Functions::Utf8::CharacterCount;

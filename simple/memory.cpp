@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/base_lists.h"
-#include "input/input.h"
+#include "input/recall.h"
 #include "simple/radixel.h"
 
 // The clears give a frame its start-up look; the hidden labels and the memory stay as they are.

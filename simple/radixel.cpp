@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simple/radixel.h"
 
+#include "input/base_check.h"
 #include "input/base_lists.h"
-#include "input/input.h"
+#include "input/key_filter.h"
+#include "input/paste.h"
 
 using Toolkit::kCentred;
 using Toolkit::kDisabled;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "input/base_lists.h"
-#include "input/input.h"
+#include "input/key_filter.h"
 #include "tests/support/desktop_double.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/utf8.h"
+#include "engine/utf8_characters.h"
 #include "fuzz/windows/event_source.h"
 #include "fuzz/windows/invariants.h"
 #include "tests/support/desktop_double.h"

@@ -10,7 +10,7 @@
 
 #include "engine/failures.h"
 #include "engine/radix.h"
-#include "engine/utf8.h"
+#include "engine/utf8_characters.h"
 #include "input/base_lists.h"
 #include "input/messages.h"
 #include "toolkit/text_limit.h"

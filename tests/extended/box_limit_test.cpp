@@ -117,7 +117,11 @@ TEST_F(BoxLimitTest, KeypadCommaSignAndCleanUpStopAtTheLimit) {
       {"\"0\" one below the limit", ones, "0", ones + "0"},
       {"\"0\" at the limit", full, "0", full},
       {"\"0\" cleans first, and a full box of zeros then has room", zeros, "0", "0"},
-      {"\"1\" on a full box of zeros is refused whole", zeros, "1", zeros},
+      // A digit is judged on its whole step, the digit appended and then the clean-up.
+      {"\"1\" on a full box of zeros is taken: the clean-up drops the zeros", zeros, "1", "1"},
+      {"\"1\" on a full box of a zero and ones is taken", "0" + ones, "1", full},
+      {"\"F\" behind a sign and a zero at the limit is taken", "-0" + ones.substr(1), "F",
+       "-" + ones.substr(1) + "F"},
       {"\",\" one below the limit", ones, ",", ones + ","},
       {"\",\" at the limit", full, ",", full},
       {"\"+/-\" one below the limit", ones, "~", "-" + ones},
@@ -139,9 +143,10 @@ TEST_F(BoxLimitTest, KeypadCommaSignAndCleanUpStopAtTheLimit) {
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
-// A typed key runs the clean-up before it acts: when the clean-up's zero fills the box, the key
-// finds no room and is refused.
-TEST_F(BoxLimitTest, TypedKeyAfterTheCleanUpFilledTheBoxIsRefused) {
+// A typed key runs the clean-up before it acts and is judged on what the clean-up leaves: a
+// leading zero that it drops makes room for the key, and its zero before a comma may take the
+// last room.
+TEST_F(BoxLimitTest, TypedKeyIsJudgedOnTheBoxTheCleanUpLeaves) {
   const std::string ones(kFull - 2, '1');
   const KeyRow rows[] = {
       {"a digit one below the limit", "," + ones, Key::Digit(5), "5", "0," + ones, true},
@@ -151,6 +156,14 @@ TEST_F(BoxLimitTest, TypedKeyAfterTheCleanUpFilledTheBoxIsRefused) {
       {"Backspace still acts", "," + ones, Key::Backspace, "", "0," + ones.substr(1), false},
       {"a digit with room to spare", "," + ones.substr(1), Key::Digit(5), "5",
        "0," + ones.substr(1) + "5", false},
+      {"a digit on a full box whose leading zero goes", "0" + ones + "1", Key::Digit(5), "5",
+       ones + "15", false},
+      {"a keypad digit on a full box whose leading zero goes", "0" + ones + "1",
+       Key::KeypadDigit(1), "1", ones + "11", false},
+      {"a digit on a full box whose zero behind the sign goes", "-0" + ones, Key::Digit(5), "5",
+       "-" + ones + "5", false},
+      {"the sign on a full box whose leading zero goes", "0" + ones + "1", Key::Minus, "-",
+       "-" + ones + "1", true},
   };
   cool.Combo3.UserChoose(BaseLists::IndexOf(16));
   for (const KeyRow& row : rows) {

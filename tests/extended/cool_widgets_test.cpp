@@ -72,6 +72,10 @@ class CoolWidgetsTest : public QObject {
     Click(program.extended, "Command30");  // "+/-"
     QCOMPARE(operand->text(), QStringLiteral("-122"));
     QCOMPARE(program.application.Extended().Text3.Text(), "-122");
+    // "+/-" leaves the caret at the end, as the minus keys do: the next key goes behind the digits.
+    QCOMPARE(operand->cursorPosition(), 4);
+    QTest::keyClick(operand, Qt::Key_5);
+    QCOMPARE(operand->text(), QStringLiteral("-1225"));
   }
 
   // 12 + 5, times 3, in base 10 written in base 2; "MS" puts the result on the clipboard, and

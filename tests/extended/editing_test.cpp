@@ -37,6 +37,37 @@ TEST_F(EditingTest, EditingKeysChangeTheInputBoxOnly) {
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
+// "+/-" and the minus keys are one sign toggle: the same text, the caret at its end. Only the keys
+// lock the box, against their own typed "-"; after "+/-" the box takes a paste as before.
+TEST_F(EditingTest, SignButtonAndMinusKeysToggleAlike) {
+  struct Row {
+    const char* before;
+    const char* after;
+    std::size_t caret;
+  };
+  const Row rows[] = {
+      {"5", "-5", 2}, {"-5", "5", 1}, {"12,5", "-12,5", 5}, {"", "-", 1}, {"-", "", 0}};
+  cool.Combo3.UserChoose(8);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.before);
+    for (const Toolkit::KeyCode key : {Toolkit::Key::Minus, Toolkit::Key::KeypadMinus}) {
+      cool.Text3.SetText(row.before);
+      cool.Text3.SetSelStart(0);
+      TypeKey(cool.Text3, key, "-");
+      EXPECT_EQ(cool.Text3.Text(), row.after);
+      EXPECT_EQ(cool.Text3.SelStart(), row.caret);
+      EXPECT_TRUE(cool.Text3.Locked());
+    }
+    cool.Text3.SetText(row.before);
+    cool.Text3.SetSelStart(0);
+    cool.Text3.SetLocked(false);
+    Press("~");
+    EXPECT_EQ(cool.Text3.Text(), row.after);
+    EXPECT_EQ(cool.Text3.SelStart(), row.caret);
+    EXPECT_FALSE(cool.Text3.Locked());
+  }
+}
+
 // Text from another program may hold any character; "C" removes one whole character of it.
 TEST_F(EditingTest, DeleteRemovesAWholeCharacter) {
   desktop.PutOnClipboard("1ж€");

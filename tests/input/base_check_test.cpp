@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "input/base_check.h"
 #include "input/base_lists.h"
-#include "input/input.h"
 #include "input/messages.h"
 #include "tests/support/desktop_double.h"
 

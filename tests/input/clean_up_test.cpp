@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "engine/utf8.h"
-#include "input/input.h"
+#include "engine/utf8_characters.h"
+#include "input/clean_up.h"
 
 namespace {
 

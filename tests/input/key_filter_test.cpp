@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "input/input.h"
+#include "input/key_filter.h"
 #include "input/messages.h"
 #include "tests/input/box_fixture.h"
 

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "input/input.h"
+#include "input/base_check.h"
 #include "input/messages.h"
+#include "input/paste.h"
+#include "input/recall.h"
+#include "input/visible_text.h"
 #include "tests/input/box_fixture.h"
 #include "toolkit/text_limit.h"
 
@@ -43,11 +46,15 @@ TEST(VisibleTextTest, KeepsWhatABoxShowsAndNothingElse) {
       {"an emoji stays", "1\U0001F600F", "1\U0001F600F"},
       {"Cyrillic and a no-break space stay", "1\u0444\u00A02", "1\u0444\u00A02"},
       {"lower-case digits stay", "ff", "ff"},
-      {"a byte that is no UTF-8 stays",
+      {"a byte that is no UTF-8 becomes the U+FFFD it shows as",
        "1\xFF"
        "2",
-       "1\xFF"
-       "2"},
+       "1\uFFFD2"},
+      // A dropped control character never joins the bytes around it into a character.
+      {"C2 01 8E is not U+008E", "\xC2\x01\x8E", "\uFFFD\uFFFD"},
+      {"E2 01 80 01 8B is not U+200B", "\xE2\x01\x80\x01\x8B", "\uFFFD\uFFFD\uFFFD"},
+      {"the bytes of the windows fuzzer's finding", "\x46\xDC\x8E\xC2\x01\x8E",
+       "F\u070E\uFFFD\uFFFD"},
   };
   for (const VisibleRow& row : rows) {
     SCOPED_TRACE(row.name);

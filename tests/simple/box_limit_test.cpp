@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A number box of the simple window holds at most 65 536 characters: the clean-up puts no zero
-// before the leading comma of a full box, and a key that its zero leaves without room is refused.
+// before the leading comma of a full box, and a key is judged on what the clean-up before it
+// leaves: its zero may take the last room, a leading zero it drops makes room.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,13 @@ TEST_F(BoxLimitTest, TheCleanUpPutsNoZeroPastTheLimit) {
        ",1" + ones.substr(1)},
       {"a digit with room for the zero and the digit", "," + ones.substr(1), Key::Digit(5), "5",
        "0," + ones.substr(1) + "5"},
+      // The zero that the clean-up drops before the key makes room for it.
+      {"a digit on a full box whose leading zero goes", "0" + ones + "1", Key::Digit(5), "5",
+       ones + "15"},
+      {"a keypad digit on a full box whose leading zero goes", "0" + ones + "1",
+       Key::KeypadDigit(1), "1", ones + "11"},
+      {"a digit on a full box whose zero is no leading one", "-0" + ones, Key::Digit(5), "5",
+       "-0" + ones},
   };
   const std::pair<Toolkit::TextBox*, Toolkit::ComboBox*> boxes[] = {
       {&window.Text1, &window.Combo1},

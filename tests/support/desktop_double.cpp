@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/utf8.h"
+#include "engine/utf8_characters.h"
 
 using Functions::Utf8::ByteOffsetOfCharacter;
 using Functions::Utf8::CharacterCount;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/utf8.h"
+#include "engine/utf8_characters.h"
 
 namespace Functions::Utf8 {
 namespace {
