@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <optional>
+#include <string>
+
 #include "engine/utf8.h"
 #include "extended/cool.h"
 #include "input/base_lists.h"
@@ -61,9 +64,12 @@ void Cool::Command8_Click() {
   Label1.SetCaption(Text4.Text());
 }
 
-// Any clipboard text goes in unchecked against the input base.
+// Any clipboard text goes in unchecked against the input base. A read that failed brought no
+// text at all, so the box keeps what the user typed.
 void Cool::Command26_Click() {
-  Functions::RecallInto(desktop_, Text3, desktop_.ClipboardGetText());
+  if (const std::optional<std::string> text = desktop_.ClipboardGetText()) {
+    Functions::RecallInto(desktop_, Text3, *text);
+  }
 }
 
 void Cool::Command25_Click() {

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "qt/announcement.h"
@@ -19,7 +20,7 @@ class QtDesktop : public Toolkit::Desktop {
  public:
   void ClipboardClear() override;
   void ClipboardSetText(const std::string& text) override;
-  std::string ClipboardGetText() override;
+  std::optional<std::string> ClipboardGetText() override;
   // A notification in the active window.
   void Announce(const std::string& text) override;
   void EndProgram() override;
