@@ -82,7 +82,7 @@ Cool::Cool(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
       {&Label1, Label, "Label1", "Frame2", "", "",
        {5400, 960, 975, 375}, kBordered, "Содержимое буфера обмена"},
       {&T, Label, "T", "Frame2", "", "",
-       {360, 1200, 375, 375}, kCentred | kLargeFont, "Знак операции"},
+       {360, 1200, 375, 375}, kCentred | kLargeFont},
       {&Label4, Label, "Label4", "Frame2", "В какой системе счисления:", "",
        {3600, 480, 1575, 495}},
       {&Label5, Label, "Label5", "Frame2", "=", "",

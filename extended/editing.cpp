@@ -15,6 +15,7 @@ void Cool::Command29_Click() {
   if (Text3.Text().find(',') == std::string::npos && !Functions::IsFull(Text3)) {
     Text3.SetText(Text3.Text() + ",");
   }
+  AnnounceInput();
 }
 
 void Cool::Command30_Click() {
@@ -24,14 +25,17 @@ void Cool::Command30_Click() {
   } else if (!Functions::IsFull(Text3)) {
     Text3.SetText("-" + text);
   }
+  AnnounceInput();
 }
 
 // Removes the last character, a whole UTF-8 sequence of text recalled from the clipboard too.
 void Cool::Command27_Click() {
   const std::string& text = Text3.Text();
-  if (text.empty()) return;
-  const std::size_t count = Functions::Utf8::CharacterCount(text);
-  Text3.SetText(text.substr(0, Functions::Utf8::ByteOffsetOfCharacter(text, count - 1)));
+  if (!text.empty()) {
+    const std::size_t count = Functions::Utf8::CharacterCount(text);
+    Text3.SetText(text.substr(0, Functions::Utf8::ByteOffsetOfCharacter(text, count - 1)));
+  }
+  AnnounceInput();
 }
 
 // A paste is not filtered; it goes in at its place as the box's rules take it.
@@ -39,7 +43,10 @@ void Cool::Text3_Paste(const Toolkit::Paste& paste) {
   Functions::PasteIntoNumberBox(desktop_, Text3, paste);
 }
 
-void Cool::Command28_Click() { Text3.SetText(""); }
+void Cool::Command28_Click() {
+  Text3.SetText("");
+  AnnounceInput();
+}
 
 // Back to the start of a new chain; SS, lab, test, Label1 and the clipboard stay.
 void Cool::Command7_Click() {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "extended/cool.h"
+#include "input/announcements.h"
 #include "input/base_lists.h"
 #include "input/input.h"
 
@@ -49,10 +50,15 @@ void Cool::Combo3_Click() {
 void Cool::Command18_Click() {
   Functions::NormalizeOperand(Text3);
   if (!Functions::IsFull(Text3)) Text3.SetText(Text3.Text() + "0");
+  AnnounceInput();
 }
 
 void Cool::DigitKey_Click(char digit) {
-  if (Functions::IsFull(Text3)) return;
-  Text3.SetText(Text3.Text() + digit);
-  Functions::NormalizeOperand(Text3);
+  if (!Functions::IsFull(Text3)) {
+    Text3.SetText(Text3.Text() + digit);
+    Functions::NormalizeOperand(Text3);
+  }
+  AnnounceInput();
 }
+
+void Cool::AnnounceInput() { desktop_.Announce(Announcements::Results(window_, {&Text3})); }

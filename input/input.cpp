@@ -9,6 +9,7 @@
 #include "engine/utf8.h"
 #include "input/base_lists.h"
 #include "input/messages.h"
+#include "input/refused_key.h"
 #include "toolkit/text_limit.h"
 
 namespace Functions {
@@ -151,18 +152,22 @@ bool IsNumberKey(KeyCode key, int listIndex, bool keypadMinusCounts) {
 }
 
 void SimpleBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key) {
+  const BeforeKey before = Before(number.box);
   if (!FilterKey(desktop, number, key, false)) return;
   StripLeadingZeros(number.box, key);
   NormalizeInput(number.box);
   RefuseKeyWithoutRoom(number.box, key);
+  TellRefusedKey(desktop, number.box, key, before);
 }
 
 void OperandBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key) {
+  const BeforeKey before = Before(number.box);
   if (!FilterKey(desktop, number, key, true)) return;
   StripLeadingZerosAfterSign(number.box, key);
   if (key == Key::Minus || key == Key::KeypadMinus) ToggleSign(number.box);
   NormalizeOperand(number.box);
   RefuseKeyWithoutRoom(number.box, key);
+  TellRefusedKey(desktop, number.box, key, before);
 }
 
 void StripLeadingZeros(Toolkit::TextBox& box, KeyCode key) {

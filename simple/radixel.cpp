@@ -53,7 +53,7 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
       {&Label3, Label, "Label3", "Frame2", "Результат в заданной системе счисления:", "",
        {240, 1800, 3255, 255}},
       {&Label8, Label, "Label8", "Frame2", "", "",
-       {2520, 1200, 375, 375}, kCentred | kLargeFont, "Знак операции"},
+       {2520, 1200, 375, 375}, kCentred | kLargeFont},
       {&Label7, Label, "Label7", "Frame2", "Исходное число B  в заданной системе счисления::", "",
        {3000, 480, 2175, 615}},
       {&Label6, Label, "Label6", "Frame2", "Исходное число A  в заданной системе счисления::", "",
