@@ -224,10 +224,14 @@ void AnnouncementWidgetsTest::aRefusedTypedKeyIsAnnouncedAndAChordIsNot() {
   QVERIFY(program.desktop.Messages().empty());
 }
 
-// A screen reader's tree and its flat review read the operator label by its name.
+// A screen reader's tree and its flat review read the operator label by its name: its sign, or
+// while it shows none what it is, never the title of its frame.
 void AnnouncementWidgetsTest::theSignLabelIsReadAsItsSign() {
   QtProgram program;
   SetUpArithmetic(program);
+  QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(program.simple, "Label8"))
+               ->text(QAccessible::Name),
+           QStringLiteral("Знак операции"));
   Click(program.simple, "Command4");
   SetUpChain(program);
   Click(program.extended, "Command6");
