@@ -5,6 +5,7 @@ whose clipboard owner announces a text and never sends it keeps the input box. A
 user hears of it all: a refused typed key, every keypad and editing key of the extended window,
 the sign label named by its sign."""
 
+import signal
 import threading
 import time
 
@@ -89,6 +90,19 @@ def ctrl_v_and_shift_insert_paste_on_wayland(program):
     cool.focus_on(box)
     cool.keys("5", "Control_L+v")
     expect(lambda: box.text, "51f", "the input box after Ctrl+V on Wayland")
+
+    # The compositor names the owner's text; the owner, stopped, never sends it.
+    owner = wayland_session.put_on_clipboard(weston, "77")
+    owner.send_signal(signal.SIGSTOP)
+    try:
+        cool.press(cool.node.find("push button", "MR"))
+        time.sleep(QT_GIVES_UP)
+        expect_kept(lambda: box.text, "51f", "the input box after a failed read on Wayland")
+    finally:
+        owner.send_signal(signal.SIGCONT)
+    # Going on, the owner sends its text to the next "MR".
+    cool.press(cool.node.find("push button", "MR"))
+    expect(lambda: box.text, "77", "the input box after MR on Wayland")
 
 
 class SilentOwner:
