@@ -23,7 +23,7 @@ from scenarios_simple import (A, A_BASE, ARITHMETIC, B_BASE, CONVERSION, CONVERT
                               NUMBER, TO_BASE)
 from scenarios_simple import RESULT_BASE as SUM_BASE
 from scenarios_speech import Orca
-from scenarios_wayland import WaylandWindow
+from scenarios_wayland import WaylandWindow, on_wayland
 
 TOO_LONG = "Число выходит за пределы допустимого диапазона!"
 # Qt waits this long for a clipboard owner that does not answer, and a little more.
@@ -66,11 +66,7 @@ def ctrl_v_and_shift_insert_paste_as_the_menu_does(program):
 
 
 def ctrl_v_and_shift_insert_paste_on_wayland(program):
-    session = program.session
-    program.stop()  # the X program every scenario starts with
-    weston = wayland_session.Weston(session)
-    program = calculator.Program(session, program.path, program.keyboard,
-                                 env=weston.client_env())
+    program, weston = on_wayland(program)
     simple = WaylandWindow(program, weston, SIMPLE)
     conversion = simple.node.find("panel", CONVERSION)
     simple.choose(conversion.find("combo box", FROM_BASE), 16)

@@ -67,15 +67,6 @@ void AddRows(bool withMenu = true) {
   }
 }
 
-// The window of the box, shown and active, with the box's base chosen.
-const QtToolkit::QtForm& Ready(QtProgram& program, const NumberBox& number, int base) {
-  if (number.extended) program.application.SwitchToExtended();
-  const QtToolkit::QtForm& form = number.extended ? program.extended : program.simple;
-  form.Window()->activateWindow();
-  Choose(form, number.list, base);
-  return form;
-}
-
 Toolkit::TextBox& BoxOf(QtProgram& program, const NumberBox& number) {
   Toolkit::Form& window = number.extended ? program.application.Extended().Window()
                                           : program.application.Simple().Window();
@@ -83,6 +74,20 @@ Toolkit::TextBox& BoxOf(QtProgram& program, const NumberBox& number) {
     if (row.name == number.box) return *static_cast<Toolkit::TextBox*>(row.control);
   }
   qFatal("no box %s", number.box);
+}
+
+struct OpenBox {
+  QLineEdit* edit;
+  Toolkit::TextBox& box;
+};
+
+// The box's window shown and active, with the box's base chosen.
+OpenBox Open(QtProgram& program, const NumberBox& number, int base) {
+  if (number.extended) program.application.SwitchToExtended();
+  const QtToolkit::QtForm& form = number.extended ? program.extended : program.simple;
+  form.Window()->activateWindow();
+  Choose(form, number.list, base);
+  return {Find<QLineEdit>(form, number.box), BoxOf(program, number)};
 }
 
 }  // namespace
@@ -107,9 +112,7 @@ void KeyboardPasteTest::aPasteOverTheSelectedZeroIsTaken() {
   QFETCH(NumberBox, number);
   QFETCH(Paste, paste);
   QtProgram program;
-  const QtToolkit::QtForm& form = Ready(program, number, kBase16);
-  auto* edit = Find<QLineEdit>(form, number.box);
-  Toolkit::TextBox& box = BoxOf(program, number);
+  const auto [edit, box] = Open(program, number, kBase16);
   // An accepted key first, so that the extended window's box, locked at start, takes pastes.
   QTest::keyClick(edit, Qt::Key_0);
   QCOMPARE(box.Text(), "0");
@@ -127,9 +130,7 @@ void KeyboardPasteTest::aLockedBoxRefusesItAndStaysAsItWas() {
   QFETCH(NumberBox, number);
   QFETCH(Paste, paste);
   QtProgram program;
-  const QtToolkit::QtForm& form = Ready(program, number, kBase10);
-  auto* edit = Find<QLineEdit>(form, number.box);
-  Toolkit::TextBox& box = BoxOf(program, number);
+  const auto [edit, box] = Open(program, number, kBase10);
   QTest::keyClick(edit, Qt::Key_5);
   QTest::keyClick(edit, Qt::Key_G);  // refused: the box is locked now
   edit->selectAll();
@@ -147,9 +148,7 @@ void KeyboardPasteTest::aPastePastTheLimitIsToldAndChangesNothing() {
   QFETCH(NumberBox, number);
   QFETCH(Paste, paste);
   QtProgram program;
-  const QtToolkit::QtForm& form = Ready(program, number, kBase16);
-  auto* edit = Find<QLineEdit>(form, number.box);
-  Toolkit::TextBox& box = BoxOf(program, number);
+  const auto [edit, box] = Open(program, number, kBase16);
   QTest::keyClick(edit, Qt::Key_1);
   QGuiApplication::clipboard()->setText(
       QString(static_cast<int>(Toolkit::kMostBoxCharacters), QLatin1Char('F')));
