@@ -74,6 +74,9 @@ class Cool {
   void DisableKeypad();
   // Enables the keypad for an accepted input base: the keys of digits below the base.
   void EnableKeypadFor(int base);
+  // Tells screen readers what the input box holds once a keypad or editing key has acted, or
+  // refused to: the key keeps the focus, so nothing else would say it.
+  void AnnounceInput();
   // An operator button: records the operand, evaluates the pending operator, becomes pending.
   void RunOperator(char sign);
   // How an evaluation ended; only an evaluated one has a new running result to announce.

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <optional>
+#include <string>
+
 #include "engine/utf8_characters.h"
 #include "extended/cool.h"
 #include "input/base_lists.h"
@@ -15,16 +18,22 @@ void Cool::Command29_Click() {
   if (Text3.Text().find(',') == std::string::npos && !Functions::IsFull(Text3)) {
     Text3.SetText(Text3.Text() + ",");
   }
+  AnnounceInput();
 }
 
-void Cool::Command30_Click() { Functions::ToggleSign(Text3); }
+void Cool::Command30_Click() {
+  Functions::ToggleSign(Text3);
+  AnnounceInput();
+}
 
 // Removes the last character, a whole UTF-8 sequence of text recalled from the clipboard too.
 void Cool::Command27_Click() {
   const std::string& text = Text3.Text();
-  if (text.empty()) return;
-  const std::size_t count = Functions::Utf8::CharacterCount(text);
-  Text3.SetText(text.substr(0, Functions::Utf8::ByteOffsetOfCharacter(text, count - 1)));
+  if (!text.empty()) {
+    const std::size_t count = Functions::Utf8::CharacterCount(text);
+    Text3.SetText(text.substr(0, Functions::Utf8::ByteOffsetOfCharacter(text, count - 1)));
+  }
+  AnnounceInput();
 }
 
 // A paste is not filtered; it goes in at its place as the box's rules take it.
@@ -32,7 +41,10 @@ void Cool::Text3_Paste(const Toolkit::Paste& paste) {
   Functions::PasteIntoNumberBox(desktop_, Text3, paste);
 }
 
-void Cool::Command28_Click() { Text3.SetText(""); }
+void Cool::Command28_Click() {
+  Text3.SetText("");
+  AnnounceInput();
+}
 
 // Back to the start of a new chain; SS, lab, test, Label1 and the clipboard stay.
 void Cool::Command7_Click() {
@@ -57,9 +69,12 @@ void Cool::Command8_Click() {
   Label1.SetCaption(Text4.Text());
 }
 
-// Any clipboard text goes in unchecked against the input base.
+// Any clipboard text goes in unchecked against the input base. A read that failed brought no
+// text at all, so the box keeps what the user typed.
 void Cool::Command26_Click() {
-  Functions::RecallInto(desktop_, Text3, desktop_.ClipboardGetText());
+  if (const std::optional<std::string> text = desktop_.ClipboardGetText()) {
+    Functions::RecallInto(desktop_, Text3, *text);
+  }
 }
 
 void Cool::Command25_Click() {

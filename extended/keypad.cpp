@@ -2,6 +2,7 @@
 #include <array>
 
 #include "extended/cool.h"
+#include "input/announcements.h"
 #include "input/base_check.h"
 #include "input/base_lists.h"
 #include "input/box_limits.h"
@@ -52,6 +53,7 @@ void Cool::Combo3_Click() {
 void Cool::Command18_Click() {
   Functions::NormalizeOperand(Text3);
   if (!Functions::IsFull(Text3)) Text3.SetText(Text3.Text() + "0");
+  AnnounceInput();
 }
 
 // A digit is taken when its whole step, the digit appended and then the clean-up, leaves the box
@@ -62,7 +64,11 @@ void Cool::DigitKey_Click(char digit) {
   step.SetText(Text3.Text() + digit);
   step.SetSelStart(Text3.SelStart());
   Functions::NormalizeOperand(step);
-  if (!Functions::FitsNumberBox(step.Text())) return;
-  Text3.SetText(step.Text());
-  Text3.SetSelStart(step.SelStart());
+  if (Functions::FitsNumberBox(step.Text())) {
+    Text3.SetText(step.Text());
+    Text3.SetSelStart(step.SelStart());
+  }
+  AnnounceInput();
 }
+
+void Cool::AnnounceInput() { desktop_.Announce(Announcements::Results(window_, {&Text3})); }

@@ -36,12 +36,18 @@ std::string_view NameOf(const Toolkit::Form& window, const Toolkit::TextBox& box
 }  // namespace
 
 std::string Told(std::string_view text) {
+  if (text.empty()) return "пусто";
   const std::size_t count = CharacterCount(text);
   if (count <= kLongestSpoken) return std::string(text);
   const std::size_t firstEnd = ByteOffsetOfCharacter(text, kEndCharacters);
   const std::size_t lastStart = ByteOffsetOfCharacter(text, count - kEndCharacters);
   return Characters(count) + ", начало " + std::string(text.substr(0, firstEnd)) + ", конец " +
          std::string(text.substr(lastStart));
+}
+
+std::string RefusedKey(std::string_view typed) {
+  // A blank would be heard as nothing.
+  return "Символ не принят: " + (typed == " " ? std::string("пробел") : std::string(typed));
 }
 
 std::string Results(const Toolkit::Form& window,

@@ -3,7 +3,8 @@
 
 // What a screen reader hears when a command has written a result: the name the result box is
 // known by and its new text, "Текущий результат: 1100". A text too long to listen to is told by
-// its length and its first and last characters instead.
+// its length and its first and last characters instead, an empty one as "пусто". A key that a
+// number box refuses is told with the character it types.
 
 #include <cstddef>
 #include <initializer_list>
@@ -24,8 +25,11 @@ inline constexpr std::size_t kEndCharacters = 10;
 std::string Results(const Toolkit::Form& window,
                     std::initializer_list<const Toolkit::TextBox*> boxes);
 
-// A text as it is told: whole, or beyond kLongestSpoken characters
+// A text as it is told: whole, "пусто" when empty, or beyond kLongestSpoken characters
 // "1030 символов, начало 1010101010, конец 0000000000".
 std::string Told(std::string_view text);
+
+// A key that a number box refused, by the character it types: "Символ не принят: 2".
+std::string RefusedKey(std::string_view typed);
 
 }  // namespace Announcements

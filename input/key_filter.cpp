@@ -11,6 +11,7 @@
 #include "input/caret_write.h"
 #include "input/clean_up.h"
 #include "input/messages.h"
+#include "input/refused_key.h"
 #include "input/sign.h"
 
 namespace Functions {
@@ -93,13 +94,16 @@ bool IsNumberKey(KeyCode key, int listIndex, bool keypadMinusCounts) {
 }
 
 void SimpleBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key) {
+  const BeforeKey before = Before(number.box);
   if (!FilterKey(desktop, number, key, false)) return;
   StripLeadingZeros(number.box, key);
   NormalizeInput(number.box);
   RefuseKeyWithoutRoom(number.box, key);
+  TellRefusedKey(desktop, number.box, key, before);
 }
 
 void OperandBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCode key) {
+  const BeforeKey before = Before(number.box);
   if (!FilterKey(desktop, number, key, true)) return;
   StripLeadingZerosAfterSign(number.box, key);
   if (key == Key::Minus || key == Key::KeypadMinus) {
@@ -109,6 +113,7 @@ void OperandBoxKeyDown(Toolkit::Desktop& desktop, const NumberBox& number, KeyCo
   }
   NormalizeOperand(number.box);
   RefuseKeyWithoutRoom(number.box, key);
+  TellRefusedKey(desktop, number.box, key, before);
 }
 
 }  // namespace Functions

@@ -24,6 +24,10 @@ class NamedLabelAccessible : public QAccessibleWidget, public QAccessibleTextInt
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value) return Caption();
+    const auto* label = static_cast<const NamedLabel*>(widget());
+    if (kind == QAccessible::Name && label->NamedByCaption() && !Caption().isEmpty()) {
+      return Caption();
+    }
     return QAccessibleWidget::text(kind);
   }
 
@@ -189,7 +193,8 @@ void NameForScreenReaders(QWidget& widget, const Toolkit::ControlRow& row) {
   if (!row.tooltip.empty()) widget.setAccessibleDescription(FromUtf8(row.tooltip));
 }
 
-NamedLabel::NamedLabel(QWidget* parent) : QLabel(parent) {
+NamedLabel::NamedLabel(QWidget* parent, bool namedByCaption)
+    : QLabel(parent), namedByCaption_(namedByCaption) {
   // Installing the same factory again adds nothing.
   QAccessible::installFactory(&NamedLabelFactory);
 }
@@ -200,6 +205,10 @@ void NamedLabel::ShowCaption(const QString& caption) {
   if (QAccessible::isActive()) {
     QAccessibleTextUpdateEvent event(this, 0, old, caption);
     QAccessible::updateAccessibility(&event);
+    if (namedByCaption_) {
+      QAccessibleEvent renamed(this, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&renamed);
+    }
   }
 }
 

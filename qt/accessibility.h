@@ -20,14 +20,21 @@ void NameForScreenReaders(QWidget& widget, const Toolkit::ControlRow& row);
 // paste at that place, which the box's logic answers.
 void LetScreenReadersEditAsPastes();
 
-// A label whose name is not what it shows, such as the sign of an operation.
+// A label whose name is not what it shows, such as the display of the memory; or, when it is
+// named by its caption, whose name is what it shows and its own name only while it shows nothing,
+// such as the sign of an operation.
 class NamedLabel : public QLabel {
   Q_OBJECT
 
  public:
-  explicit NamedLabel(QWidget* parent);
-  // Shows the caption and tells a screen reader that the label's text changed.
+  NamedLabel(QWidget* parent, bool namedByCaption);
+  bool NamedByCaption() const { return namedByCaption_; }
+  // Shows the caption and tells a screen reader that the label's text, and maybe its name,
+  // changed.
   void ShowCaption(const QString& caption);
+
+ private:
+  bool namedByCaption_;
 };
 
 }  // namespace QtToolkit

@@ -39,7 +39,9 @@ void ButtonPeer::ShowText(const std::string& caption) {
 
 QWidget* LabelPeer::Create(QWidget* parent) {
   const auto* control = static_cast<const Toolkit::Label*>(Row().control);
-  label_ = Row().accessibleName.empty() ? new QLabel(parent) : new NamedLabel(parent);
+  label_ = Row().accessibleName.empty()
+               ? new QLabel(parent)
+               : new NamedLabel(parent, (Row().style & Toolkit::kNamedByCaption) != 0);
   label_->setTextFormat(Qt::PlainText);
   label_->setWordWrap(true);
   label_->setAlignment(LabelAlignment(Row().style));

@@ -61,12 +61,31 @@ void CaretLineEdit::paintEvent(QPaintEvent* event) {
                    palette().color(QPalette::Text));
 }
 
-void CaretLineEdit::keyPressEvent(QKeyEvent* event) {
-  if (event == QKeySequence::Paste) {
-    PasteOverSelection(QGuiApplication::clipboard()->text());
-    return;
+namespace {
+
+// What the key types as pressed: a chord with Ctrl, Alt or Meta is a command, and the text of an
+// editing or moving key is no character of a number.
+QString TypedText(const QKeyEvent& key) {
+  if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+    return {};
   }
-  QLineEdit::keyPressEvent(event);
+  const QString text = key.text();
+  return !text.isEmpty() && text.at(0).isPrint() ? text : QString();
+}
+
+}  // namespace
+
+bool CaretLineEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != this || event->type() != QEvent::KeyPress) {
+    return QLineEdit::eventFilter(watched, event);
+  }
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (key.matches(QKeySequence::Paste)) {
+    PasteOverSelection(QGuiApplication::clipboard()->text());
+    return true;
+  }
+  if (typed_) typed_(TypedText(key));
+  return false;
 }
 
 // The middle button pastes the selection of the X11 clipboard where it is released.

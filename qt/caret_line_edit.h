@@ -21,10 +21,18 @@ class CaretLineEdit : public QLineEdit {
   // What the box does with a paste of `text` in place of the UTF-16 range from `from` to `to`.
   using PasteHandler =
       std::function<void(const QString& text, int from, int to, bool dropped, Delivery delivery)>;
+  // Told what a pressed key types: empty for a key that types no character.
+  using TypedHandler = std::function<void(const QString& typed)>;
 
   explicit CaretLineEdit(QWidget* parent);
 
   void OnPaste(PasteHandler handler) { paste_ = std::move(handler); }
+  void OnKeyTypes(TypedHandler handler) { typed_ = std::move(handler); }
+  // Looks at every key press before the other filters of the box's keys: the keyboard's paste
+  // (Ctrl+V, Shift+Insert) is the paste of the box's menu and goes no further; of any other key
+  // the typed handler hears what it types. The filter installed last looks first, so call this
+  // once the others are installed.
+  void LookAtKeysFirst() { installEventFilter(this); }
   // The one end of every route of pasted text.
   void Paste(const QString& text, int from, int to, bool dropped = false,
              Delivery delivery = Delivery::kNow);
@@ -36,7 +44,7 @@ class CaretLineEdit : public QLineEdit {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -47,6 +55,7 @@ class CaretLineEdit : public QLineEdit {
   void PasteOverSelection(const QString& text);
 
   PasteHandler paste_;
+  TypedHandler typed_;
   bool takesInputMethods_ = true;
 };
 

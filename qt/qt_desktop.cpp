@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QWidget>
 
 #include "qt/message_box.h"
@@ -22,7 +23,18 @@ void QtDesktop::ClipboardSetText(const std::string& text) {
   QGuiApplication::clipboard()->setText(FromUtf8(text));
 }
 
-std::string QtDesktop::ClipboardGetText() { return ToUtf8(QGuiApplication::clipboard()->text()); }
+// Qt gives an empty text when another program's clipboard announced a text and then sent none:
+// its owner went away mid-transfer, or stopped answering and Qt gave up waiting (after 5 s on
+// X11). Qt cannot tell that from an announced empty text, which therefore counts as a failed read
+// too; the program's own clipboard is read without a transfer and never fails.
+std::optional<std::string> QtDesktop::ClipboardGetText() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard->mimeData();
+  if (data == nullptr || !data->hasText()) return std::string();
+  const QString text = data->text();
+  if (text.isEmpty() && !clipboard->ownsClipboard()) return std::nullopt;
+  return ToUtf8(text);
+}
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // An announcement event, from the window where the user is: screen readers get it as

@@ -6,6 +6,7 @@
 // loop.
 
 #include <QAccessible>
+#include <optional>
 #include <string>
 
 #include "toolkit/desktop.h"
@@ -23,7 +24,7 @@ class QtDesktop : public Toolkit::Desktop {
  public:
   void ClipboardClear() override;
   void ClipboardSetText(const std::string& text) override;
-  std::string ClipboardGetText() override;
+  std::optional<std::string> ClipboardGetText() override;
   // Told from the active window: Qt's announcement event, or on Qt before 6.8 a notification.
   void Announce(const std::string& text) override;
   void EndProgram() override;

@@ -33,6 +33,8 @@ QWidget* LineEditPeer::Create(QWidget* parent) {
   ShowText(box.Text());
   ShowLocked(box.Locked());
   edit_->installEventFilter(new KeyDownFilter(box, DesktopRef(), edit_));
+  edit->OnKeyTypes([this](const QString& typed) { Box().UserTypes(ToUtf8(typed)); });
+  edit->LookAtKeysFirst();
   QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { Edited(); });
   QObject::connect(edit_, &QLineEdit::cursorPositionChanged, edit_, [this] { CaretMoved(); });
   return edit_;

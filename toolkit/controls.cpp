@@ -31,6 +31,7 @@ void TextBox::SetSelStart(std::size_t characters) {
 void TextBox::UserKeyDown(KeyCode key) {
   keyCharacter_.clear();
   if (Enabled() && keyDown_) keyDown_(key);
+  typed_.clear();
 }
 
 bool TextBox::UserEdited(std::string text, std::size_t caret) {

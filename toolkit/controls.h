@@ -84,6 +84,11 @@ class TextBox : public Control {
   // keyboard gives for it. Every key-down starts with none (empty).
   void SetKeyCharacter(std::string character) { keyCharacter_ = std::move(character); }
   const std::string& KeyCharacter() const { return keyCharacter_; }
+  // What the keyboard types for the key of the coming key-down, as the user pressed it: empty for
+  // a key that types no character (an editing or moving key, a chord with Ctrl or Alt). The
+  // toolkit tells it before the key-down, which forgets it once it has run.
+  void UserTypes(std::string character) { typed_ = std::move(character); }
+  const std::string& Typed() const { return typed_; }
 
   // A key pressed in the box, before it acts on the text; the toolkit then lets it act only when
   // the box is not locked, typing the key character where the handler set one. A disabled box
@@ -103,6 +108,7 @@ class TextBox : public Control {
   bool locked_ = false;
   std::size_t selStart_ = 0;
   std::string keyCharacter_;
+  std::string typed_;
   KeyDownHandler keyDown_;
   PasteHandler paste_;
 };

@@ -5,6 +5,7 @@
 // announcements for screen readers and ending the program.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,8 +43,9 @@ class Desktop {
   }
   virtual void ClipboardClear() = 0;
   virtual void ClipboardSetText(const std::string& text) = 0;
-  // Empty when the clipboard holds no text.
-  virtual std::string ClipboardGetText() = 0;
+  // Empty when the clipboard holds no text; none when its text could not be read: its owner
+  // announced a text and then gave none, because it went away or stopped answering.
+  virtual std::optional<std::string> ClipboardGetText() = 0;
   // Tells assistive technologies, where the user is and without moving the focus, what a command
   // has just written; nothing is shown on the screen.
   virtual void Announce(const std::string& text) = 0;

@@ -34,6 +34,9 @@ enum Style : unsigned {
   kLargeFont = 1u << 5,
   kBordered = 1u << 6,
   kMultiLine = 1u << 7,
+  // A label that a screen reader knows by its caption, such as the sign of an operation, and by
+  // its accessible name only while the caption is empty.
+  kNamedByCaption = 1u << 8,
 };
 
 // One row of a window's control table, in the order of the window's definition.

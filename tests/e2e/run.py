@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import calculator  # noqa: E402
 import scenarios_desktop  # noqa: E402
 import scenarios_extended  # noqa: E402
+import scenarios_keyboard_paste  # noqa: E402
 import scenarios_routes  # noqa: E402
 import scenarios_screen_reader  # noqa: E402
 import scenarios_shell  # noqa: E402
@@ -35,7 +36,7 @@ from keyboard_mouse import KeyboardMouse  # noqa: E402
 SCENARIOS = (scenarios_simple.SCENARIOS + scenarios_extended.SCENARIOS + scenarios_shell.SCENARIOS
              + scenarios_desktop.SCENARIOS + scenarios_routes.SCENARIOS
              + scenarios_speech.SCENARIOS + scenarios_wayland.SCENARIOS
-             + scenarios_screen_reader.SCENARIOS)
+             + scenarios_screen_reader.SCENARIOS + scenarios_keyboard_paste.SCENARIOS)
 
 
 def _story(scenario):

@@ -10,6 +10,7 @@ import time
 from calculator import SIMPLE, Failure, expect, expect_kept
 from keyboard_mouse import keys_for
 from scenarios_simple import CONVERSION, CONVERTED, FROM_BASE, NUMBER, TO_BASE
+from screen_reader import COMBO_BOX, TEXT
 
 # The longest wait of a screen reader for the answer to its call.
 ANSWERED_WITHIN = 0.2
@@ -28,10 +29,10 @@ def _accessible(program, role, label):
         if app is not None and app.get_process_id() == program.process.pid:
             Atspi.Accessible.set_cache_mask(app, Atspi.Cache.NONE)
             found = pyatspi.findAllDescendants(
-                app, lambda node: node.getRoleName() == role
+                app, lambda node: node.getRole() == role
                 and label in (node.name, node.description))
             if len(found) != 1:
-                raise Failure("%d of %s %r" % (len(found), role, label))
+                raise Failure("%d of %s %r" % (len(found), role.value_nick, label))
             return found[0]
     raise Failure("the program is not on the accessibility bus")
 
@@ -53,7 +54,7 @@ def _answered_at_once(call, what):
 
 def _items(program, list_label):
     """The items of a list, open or not."""
-    return _accessible(program, "combo box", list_label)[0]
+    return _accessible(program, COMBO_BOX, list_label)[0]
 
 
 def _marked(program, list_label):
@@ -82,7 +83,7 @@ def a_refused_screen_reader_edit_is_answered_at_once(program):
     frame.choose(FROM_BASE, 16)
     frame.type_into(NUMBER, keys_for("1"))
     expect(lambda: frame.text(NUMBER), "1", "the number typed")
-    box = _accessible(program, "text", NUMBER).queryEditableText()
+    box = _accessible(program, TEXT, NUMBER).queryEditableText()
     # A box as full as it can be is taken; one more character is not.
     _answered_at_once(lambda: box.setTextContents(FULL), "the edit that fills the box")
     expect(lambda: frame.text(NUMBER), FULL, "the full number")
@@ -127,7 +128,7 @@ def a_list_under_an_open_message_neither_changes_nor_opens(program):
 
     _toggle(program, TO_BASE, 8)
     expect_kept(target_list, (["10"], False), "the target base list after a toggle under the box")
-    combo = _accessible(program, "combo box", TO_BASE)
+    combo = _accessible(program, COMBO_BOX, TO_BASE)
     for action in ("Press", "ShowMenu"):
         _act(combo, action, "%s on the target base list" % action)
         expect_kept(target_list, (["10"], False),

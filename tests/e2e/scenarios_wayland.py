@@ -54,12 +54,18 @@ class WaylandWindow:
         self.keys("space")
 
 
-def runs_natively_on_wayland_with_its_clipboard_and_switches(program):
+def on_wayland(program):
+    """Stops the X program every scenario starts with and starts it again natively on a weston
+    of its own; returns the new program and its weston."""
     session = program.session
-    program.stop()  # the X program every scenario starts with
+    program.stop()
     weston = wayland_session.Weston(session)
-    program = calculator.Program(session, program.path, program.keyboard,
-                                 env=weston.client_env())
+    return calculator.Program(session, program.path, program.keyboard,
+                              env=weston.client_env()), weston
+
+
+def runs_natively_on_wayland_with_its_clipboard_and_switches(program):
+    program, weston = on_wayland(program)
 
     simple = WaylandWindow(program, weston, SIMPLE)
     expect(program.visible_windows, [SIMPLE], "the windows shown at start-up on Wayland")

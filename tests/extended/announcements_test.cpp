@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears from the extended window: each operator tells the running result,
 // "=" the running result and the whole equation line; a refused command, or one whose division
-// failed, only its message; the keypad, the editing keys and the clear tell nothing.
+// failed, only its message; every keypad key, ",", "+/-", "C" and "CE" what the input box then
+// holds; the clear nothing.
 
 #include <string>
 #include <vector>
 
 #include "tests/extended/cool_fixture.h"
+#include "toolkit/text_limit.h"
 
 namespace {
 
@@ -17,7 +19,8 @@ TEST_F(AnnouncedTest, EachOperatorAndEqualsTellTheirResults) {
   ChooseBases(10, 2);
   Press("12+5*3=");
   EXPECT_EQ(desktop.Announced(),
-            (Heard{"Текущий результат: 1100", "Текущий результат: 10001",
+            (Heard{"Исходное число: 1", "Исходное число: 12", "Текущий результат: 1100",
+                   "Исходное число: 5", "Текущий результат: 10001", "Исходное число: 3",
                    "Текущий результат: 110011. Строка уравнения: (12[10]+5[10])*3[10]=110011[2]"}));
   EXPECT_TRUE(desktop.Messages().empty());
 }
@@ -25,8 +28,12 @@ TEST_F(AnnouncedTest, EachOperatorAndEqualsTellTheirResults) {
 TEST_F(AnnouncedTest, EveryOperatorTellsTheRunningResult) {
   ChooseBases(10, 10);
   Press("7+2-1*3/");
-  EXPECT_EQ(desktop.Announced(), (Heard{"Текущий результат: 7", "Текущий результат: 9",
-                                        "Текущий результат: 8", "Текущий результат: 24"}));
+  Heard results;
+  for (const std::string& said : desktop.Announced()) {
+    if (!said.starts_with("Исходное число")) results.push_back(said);
+  }
+  EXPECT_EQ(results, (Heard{"Текущий результат: 7", "Текущий результат: 9", "Текущий результат: 8",
+                            "Текущий результат: 24"}));
 }
 
 TEST_F(AnnouncedTest, ALongEquationLineIsToldByItsLengthAndItsEnds) {
@@ -68,12 +75,41 @@ TEST_F(AnnouncedTest, ARefusedCommandOrAFailedDivisionTellsOnlyItsMessage) {
   }
 }
 
-TEST_F(AnnouncedTest, KeysThatWriteNoResultTellNothing) {
+// The key keeps the focus and Orca says only "пробел" of a key pressed with Space, so each key
+// tells what the input box holds, also when it changed nothing.
+TEST_F(AnnouncedTest, EveryKeypadAndEditingKeyTellsTheInputBox) {
+  const PressRow rows[] = {
+      {"the 0 key on 0", "0", "0", "0"},
+      {"a digit on 0", "0", "7", "7"},
+      {"a letter digit", "12", "F", "12F"},
+      {"a second comma", "1,5", ",", "1,5"},
+      {"the sign put in front", "5", "~", "-5"},
+      {"the sign taken away", "-5", "~", "5"},
+      {"C on one character", "5", "<", "пусто"},
+      {"C on an empty box", "", "<", "пусто"},
+      {"CE", "123", "_", "пусто"},
+  };
   ChooseBases(16, 10);
-  // Every digit, ",", "+/-", "C", "CE", then the clear.
-  Press("0123456789ABCDEF,~<_");
+  for (const PressRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    cool.Text3.SetText(row.before);
+    Press(row.keys);
+    EXPECT_EQ(desktop.Announced().back(), std::string("Исходное число: ") + row.after);
+  }
+  const std::size_t heard = desktop.Announced().size();
   cool.Command7.UserClick();
-  EXPECT_TRUE(desktop.Announced().empty());
+  EXPECT_EQ(desktop.Announced().size(), heard);
+}
+
+TEST_F(AnnouncedTest, AKeyOnAFullInputBoxTellsItsLength) {
+  ChooseBases(16, 10);
+  cool.Text3.SetText(std::string(Toolkit::kMostBoxCharacters, '1'));
+  for (const char* key : {"7", "0", ","}) {
+    SCOPED_TRACE(key);
+    Press(key);
+    EXPECT_EQ(desktop.Announced().back(),
+              "Исходное число: 65536 символов, начало 1111111111, конец 1111111111");
+  }
 }
 
 }  // namespace

@@ -162,4 +162,22 @@ TEST_F(EditingTest, RecallTakesAnyClipboardText) {
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
+// A read of the clipboard that failed (its owner went away or stopped mid-transfer) brings no text,
+// not an empty one: the input box keeps what the user typed, and nothing else changes.
+TEST_F(EditingTest, RecallWhoseReadFailedLeavesTheWindowAsItWas) {
+  ChooseBases(10, 2);
+  Press("12");
+  desktop.PutUnreadableOnClipboard();
+  const std::vector<ControlState> before = StateOf(cool.Window());
+
+  cool.Command26.UserClick();
+
+  EXPECT_EQ(StateOf(cool.Window()), before);
+  EXPECT_TRUE(desktop.Messages().empty());
+  // A clipboard that holds no text still empties the box.
+  desktop.PutOnClipboard("");
+  cool.Command26.UserClick();
+  EXPECT_EQ(cool.Text3.Text(), "");
+}
+
 }  // namespace

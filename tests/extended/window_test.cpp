@@ -82,7 +82,8 @@ TEST_F(WindowTest, KeepsItsTextsStylesAndMenus) {
   EXPECT_EQ(RowOf(window, "Ans").frame, "Frame1");
 
   EXPECT_EQ(RowOf(window, "Ans").style, Toolkit::kMultiLine | Toolkit::kLocked);
-  EXPECT_EQ(RowOf(window, "T").style, Toolkit::kCentred | Toolkit::kLargeFont);
+  EXPECT_EQ(RowOf(window, "T").style,
+            Toolkit::kCentred | Toolkit::kLargeFont | Toolkit::kNamedByCaption);
   EXPECT_EQ(RowOf(window, "Label5").style, Toolkit::kRightAligned | Toolkit::kLargeFont);
   EXPECT_EQ(RowOf(window, "Label1").style, Toolkit::kBordered);
   for (const char* name : {"lab", "test", "SS"}) {

@@ -6,9 +6,12 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 #include "tests/support/qt_program.h"
 
@@ -77,6 +80,8 @@ class AnnouncementWidgetsTest : public QObject {
   void aRefusedCommandAnnouncesNothing_data();
   void aRefusedCommandAnnouncesNothing();
   void theAnnouncementAddsNothingToTheWindow();
+  void aRefusedTypedKeyIsAnnouncedAndAChordIsNot();
+  void theSignLabelIsReadAsItsSign();
 };
 
 void AnnouncementWidgetsTest::aResultIsAnnouncedWhereTheCommandRan_data() {
@@ -130,12 +135,13 @@ void AnnouncementWidgetsTest::aResultIsAnnouncedWhereTheCommandRan() {
   QFETCH(QString, text);
   QtProgram program;
   setUp(program);
-  QVERIFY(program.desktop.Announcements().empty());
+  // The keypad keys of the set-up tell the input box.
+  const std::size_t before = program.desktop.Announcements().size();
 
   command(program);
 
-  QCOMPARE(program.desktop.Announcements().size(), std::size_t{1});
-  const RaisedAnnouncement& raised = program.desktop.Announcements().front();
+  QCOMPARE(program.desktop.Announcements().size(), before + 1);
+  const RaisedAnnouncement& raised = program.desktop.Announcements().back();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   // Qt's own announcement, from the window, after what the screen reader is saying.
   QCOMPARE(raised.kind, QAccessible::Announcement);
@@ -196,6 +202,51 @@ void AnnouncementWidgetsTest::theAnnouncementAddsNothingToTheWindow() {
   QCOMPARE(program.desktop.Announcements().size(), std::size_t{10});
   QCOMPARE(window->findChildren<QWidget*>().size(), widgets);
   QCOMPARE(QAccessible::queryAccessibleInterface(window)->childCount(), accessibleChildren);
+}
+
+// What the keyboard types, not the key's code, is told; a chord with Ctrl types nothing, and a
+// refused key changes nothing on the screen.
+void AnnouncementWidgetsTest::aRefusedTypedKeyIsAnnouncedAndAChordIsNot() {
+  QtProgram program;
+  Activate(program.simple);
+  Choose(program.simple, "Combo1", kBase2);
+  auto* edit = Find<QLineEdit>(program.simple, "Text1");
+  QTest::keyClick(edit, Qt::Key_1);
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_A, Qt::ControlModifier}, std::pair{Qt::Key_C, Qt::ControlModifier},
+        std::pair{Qt::Key_Left, Qt::NoModifier}}) {
+    QTest::keyClick(edit, key, modifiers);
+  }
+  QVERIFY(program.desktop.Announcements().empty());
+
+  QTest::keyClick(edit, Qt::Key_2);
+  QTest::keyClick(edit, Qt::Key_Period);
+
+  QCOMPARE(program.desktop.Announcements().size(), std::size_t{2});
+  QCOMPARE(program.desktop.Announcements()[0].labels,
+           QStringList{QStringLiteral("Символ не принят: 2")});
+  QCOMPARE(program.desktop.Announcements()[1].labels,
+           QStringList{QStringLiteral("Символ не принят: .")});
+  QCOMPARE(edit->text(), QStringLiteral("1"));
+  QVERIFY(program.desktop.Messages().empty());
+}
+
+// A screen reader's tree and its flat review read the operator label by its name: its sign, or
+// while it shows none what it is, never the title of its frame.
+void AnnouncementWidgetsTest::theSignLabelIsReadAsItsSign() {
+  QtProgram program;
+  SetUpArithmetic(program);
+  QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(program.simple, "Label8"))
+               ->text(QAccessible::Name),
+           QStringLiteral("Знак операции"));
+  Click(program.simple, "Command4");
+  SetUpChain(program);
+  Click(program.extended, "Command6");
+  for (const auto& [form, label, sign] :
+       {std::tuple{&program.simple, "Label8", "+"}, std::tuple{&program.extended, "T", "*"}}) {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(Find<QWidget>(*form, label));
+    QCOMPARE(read->text(QAccessible::Name), QString::fromLatin1(sign));
+  }
 }
 
 QTEST_MAIN(AnnouncementWidgetsTest)

@@ -173,7 +173,7 @@ void BindingTest::keyDownGetsWindowsKeyCodes_data() {
   QTest::newRow("shifted digit is the digit key")
       << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << int(Key::Digit(1));
   QTest::newRow("letter with Ctrl")
-      << int(Qt::Key_V) << int(Qt::ControlModifier) << int(Key::Letter('V'));
+      << int(Qt::Key_A) << int(Qt::ControlModifier) << int(Key::Letter('A'));
   QTest::newRow("comma key") << int(Qt::Key_Comma) << none << int(Key::Comma);
   QTest::newRow("period key") << int(Qt::Key_Period) << none << int(Key::Period);
   QTest::newRow("minus key") << int(Qt::Key_Minus) << none << int(Key::Minus);

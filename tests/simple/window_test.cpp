@@ -56,7 +56,8 @@ TEST_F(RadixelWindow, KeepsTheTextsWithTheirSpacesColonsAndLetters) {
   EXPECT_EQ(Row("Command2").tooltip, "Вычесть числа \u0410 и \u0412");
   EXPECT_EQ(Row("Combo4").tooltip, "Система счисления  конечного результата");
   EXPECT_EQ(Row("Text4").accessibleName, "Результат в заданной системе счисления:");
-  EXPECT_EQ(Row("Label8").style, Toolkit::kCentred | Toolkit::kLargeFont);
+  EXPECT_EQ(Row("Label8").style,
+            Toolkit::kCentred | Toolkit::kLargeFont | Toolkit::kNamedByCaption);
   EXPECT_EQ(Row("lab").style, Toolkit::kInvisible | Toolkit::kCentred | Toolkit::kLargeFont);
   EXPECT_EQ(Row("Command9").frame, "");
   EXPECT_EQ(Row("Command11").frame, "Frame1");

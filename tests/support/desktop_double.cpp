@@ -26,6 +26,7 @@ std::vector<ShownMessage> DesktopDouble::TakeMessages() {
 namespace Key = Toolkit::Key;
 
 void TypeKey(Toolkit::TextBox& box, Toolkit::KeyCode key, std::string_view character) {
+  box.UserTypes(std::string(character));
   box.UserKeyDown(key);
   if (!box.KeyCharacter().empty()) character = box.KeyCharacter();
   if (box.Locked() || !box.Enabled()) return;

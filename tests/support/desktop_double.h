@@ -6,6 +6,7 @@
 // unlocked key act.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,15 +17,29 @@
 
 class DesktopDouble : public Toolkit::Desktop {
  public:
-  void ClipboardClear() override { clipboard_.clear(); }
-  void ClipboardSetText(const std::string& text) override { clipboard_ = text; }
-  std::string ClipboardGetText() override { return clipboard_; }
+  void ClipboardClear() override {
+    clipboard_.clear();
+    unreadable_ = false;
+  }
+  void ClipboardSetText(const std::string& text) override {
+    clipboard_ = text;
+    unreadable_ = false;
+  }
+  std::optional<std::string> ClipboardGetText() override {
+    if (unreadable_) return std::nullopt;
+    return clipboard_;
+  }
   void Announce(const std::string& text) override { announced_.push_back(text); }
   void EndProgram() override { ended_ = true; }
   bool Ended() const override { return ended_; }
 
   // What another program put on the clipboard.
-  void PutOnClipboard(std::string text) { clipboard_ = std::move(text); }
+  void PutOnClipboard(std::string text) {
+    clipboard_ = std::move(text);
+    unreadable_ = false;
+  }
+  // Another program announces a text on the clipboard and never gives it: every read fails.
+  void PutUnreadableOnClipboard() { unreadable_ = true; }
   const std::vector<ShownMessage>& Messages() const { return messages_; }
   // The messages shown so far, forgotten afterwards.
   std::vector<ShownMessage> TakeMessages();
@@ -50,6 +65,7 @@ class DesktopDouble : public Toolkit::Desktop {
   int deliveredWhileOpen_ = 0;
   int ranWhileOpen_ = 0;
   std::string clipboard_;
+  bool unreadable_ = false;
   bool ended_ = false;
 };
 

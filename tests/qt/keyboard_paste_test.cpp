@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keyboard's paste (Ctrl+V, Shift+Insert) in a number box is the paste of the box's menu, in
+// both windows: no key-down sees it, the box takes it or refuses it as it takes the menu's, with
+// the same message past the limit, and a refused one leaves the box and its lock as they were.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+
+#include "tests/support/qt_program.h"
+#include "toolkit/text_limit.h"
+
+namespace {
+
+constexpr int kBase10 = 8;
+constexpr int kBase16 = 14;
+
+const ShownMessage kTooLong{"Число выходит за пределы допустимого диапазона!", "Ошибка", 48};
+
+using Paste = std::function<void(QLineEdit*)>;
+
+// Where a number box stands: what it holds, whether it is locked, what the widget shows.
+struct Standing {
+  std::string text;
+  bool locked;
+  QString shown;
+  bool readOnly;
+  bool operator==(const Standing&) const = default;
+};
+
+Standing StandingOf(const Toolkit::TextBox& box, const QLineEdit* edit) {
+  return {box.Text(), box.Locked(), edit->text(), edit->isReadOnly()};
+}
+
+// Each number box of both windows, with its base list and a typed key that unlocks it.
+struct NumberBox {
+  bool extended;
+  const char* box;
+  const char* list;
+};
+
+const NumberBox kBoxes[] = {
+    {false, "Text1", "Combo1"},
+    {false, "Text3", "Combo3"},
+    {false, "Text5", "Combo5"},
+    {true, "Text3", "Combo3"},
+};
+
+// The menu's paste, beside the keys, where the menu offers it: a locked box's menu does not.
+void AddRows(bool withMenu = true) {
+  QTest::addColumn<NumberBox>("number");
+  QTest::addColumn<Paste>("paste");
+  const Paste ctrlV = [](QLineEdit* edit) {
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  };
+  const Paste shiftInsert = [](QLineEdit* edit) {
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+  };
+  const Paste menu = [](QLineEdit* edit) { PasteFromTheMenu(edit); };
+  for (const NumberBox& number : kBoxes) {
+    const QByteArray name = QByteArray(number.extended ? "Cool." : "Radixel.") + number.box;
+    QTest::newRow(name + " Ctrl+V") << number << ctrlV;
+    QTest::newRow(name + " Shift+Insert") << number << shiftInsert;
+    if (withMenu) QTest::newRow(name + " menu") << number << menu;
+  }
+}
+
+Toolkit::TextBox& BoxOf(QtProgram& program, const NumberBox& number) {
+  Toolkit::Form& window = number.extended ? program.application.Extended().Window()
+                                          : program.application.Simple().Window();
+  for (const Toolkit::ControlRow& row : window.Controls()) {
+    if (row.name == number.box) return *static_cast<Toolkit::TextBox*>(row.control);
+  }
+  qFatal("no box %s", number.box);
+}
+
+struct OpenBox {
+  QLineEdit* edit;
+  Toolkit::TextBox& box;
+};
+
+// The box's window shown and active, with the box's base chosen.
+OpenBox Open(QtProgram& program, const NumberBox& number, int base) {
+  if (number.extended) program.application.SwitchToExtended();
+  const QtToolkit::QtForm& form = number.extended ? program.extended : program.simple;
+  form.Window()->activateWindow();
+  Choose(form, number.list, base);
+  return {Find<QLineEdit>(form, number.box), BoxOf(program, number)};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(NumberBox)
+Q_DECLARE_METATYPE(Paste)
+
+class KeyboardPasteTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aPasteOverTheSelectedZeroIsTaken_data() { AddRows(); }
+  void aPasteOverTheSelectedZeroIsTaken();
+  void aLockedBoxRefusesItAndStaysAsItWas_data() { AddRows(false); }
+  void aLockedBoxRefusesItAndStaysAsItWas();
+  void aPastePastTheLimitIsToldAndChangesNothing_data() { AddRows(); }
+  void aPastePastTheLimitIsToldAndChangesNothing();
+};
+
+// The key filter never sees the paste's keys: the "0" is replaced, not cleaned away first.
+void KeyboardPasteTest::aPasteOverTheSelectedZeroIsTaken() {
+  QFETCH(NumberBox, number);
+  QFETCH(Paste, paste);
+  QtProgram program;
+  const auto [edit, box] = Open(program, number, kBase16);
+  // An accepted key first, so that the extended window's box, locked at start, takes pastes.
+  QTest::keyClick(edit, Qt::Key_0);
+  QCOMPARE(box.Text(), "0");
+  QVERIFY(!box.Locked());
+  edit->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("1f"));
+
+  paste(edit);
+
+  QCOMPARE(StandingOf(box, edit), (Standing{"1f", false, QStringLiteral("1f"), false}));
+  QVERIFY(program.desktop.Messages().empty());
+}
+
+void KeyboardPasteTest::aLockedBoxRefusesItAndStaysAsItWas() {
+  QFETCH(NumberBox, number);
+  QFETCH(Paste, paste);
+  QtProgram program;
+  const auto [edit, box] = Open(program, number, kBase10);
+  QTest::keyClick(edit, Qt::Key_5);
+  QTest::keyClick(edit, Qt::Key_G);  // refused: the box is locked now
+  edit->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+  const Standing before = StandingOf(box, edit);
+  QVERIFY(before.locked);
+
+  paste(edit);
+
+  QCOMPARE(StandingOf(box, edit), before);
+  QVERIFY(program.desktop.Messages().empty());
+}
+
+void KeyboardPasteTest::aPastePastTheLimitIsToldAndChangesNothing() {
+  QFETCH(NumberBox, number);
+  QFETCH(Paste, paste);
+  QtProgram program;
+  const auto [edit, box] = Open(program, number, kBase16);
+  QTest::keyClick(edit, Qt::Key_1);
+  QGuiApplication::clipboard()->setText(
+      QString(static_cast<int>(Toolkit::kMostBoxCharacters), QLatin1Char('F')));
+  const Standing before = StandingOf(box, edit);
+  QCOMPARE(before, (Standing{"1", false, QStringLiteral("1"), false}));
+
+  paste(edit);
+
+  QCOMPARE(StandingOf(box, edit), before);
+  QCOMPARE(program.desktop.Messages(), std::vector{kTooLong});
+}
+
+QTEST_MAIN(KeyboardPasteTest)
+#include "keyboard_paste_test.moc"
