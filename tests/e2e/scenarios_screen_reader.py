@@ -10,7 +10,7 @@ import time
 from calculator import SIMPLE, Failure, expect, expect_kept
 from keyboard_mouse import keys_for
 from scenarios_simple import CONVERSION, CONVERTED, FROM_BASE, NUMBER, TO_BASE
-from screen_reader import COMBO_BOX, TEXT
+from screen_reader import COMBO_BOX, TEXT, role_name
 
 # The longest wait of a screen reader for the answer to its call.
 ANSWERED_WITHIN = 0.2
@@ -32,7 +32,7 @@ def _accessible(program, role, label):
                 app, lambda node: node.getRole() == role
                 and label in (node.name, node.description))
             if len(found) != 1:
-                raise Failure("%d of %s %r" % (len(found), role.value_nick, label))
+                raise Failure("%d of %s %r" % (len(found), role_name(role), label))
             return found[0]
     raise Failure("the program is not on the accessibility bus")
 

@@ -223,9 +223,9 @@ void AnnouncementWidgetsTest::aRefusedTypedKeyIsAnnouncedAndAChordIsNot() {
   QTest::keyClick(edit, Qt::Key_Period);
 
   QCOMPARE(program.desktop.Announcements().size(), std::size_t{2});
-  QCOMPARE(program.desktop.Announcements()[0].labels,
+  QCOMPARE(program.desktop.Announcements()[0].said,
            QStringList{QStringLiteral("Символ не принят: 2")});
-  QCOMPARE(program.desktop.Announcements()[1].labels,
+  QCOMPARE(program.desktop.Announcements()[1].said,
            QStringList{QStringLiteral("Символ не принят: .")});
   QCOMPARE(edit->text(), QStringLiteral("1"));
   QVERIFY(program.desktop.Messages().empty());
