@@ -51,15 +51,17 @@ ensure_russian_locale() {
   as_root locale-gen >/dev/null
 }
 
-# The packages that a field of debian/control names, without versions, alternatives, build
-# profiles or substitutions, and without those only the package's tests need (<!nocheck>):
-# debian_control_field Build-Depends
+# The packages that a field of debian/control (or of another control file of debian/) names,
+# in every stanza, without versions, alternatives, build profiles, substitutions or the
+# autopkgtests' "@", and without those only the package's tests need (<!nocheck>):
+# debian_control_field Build-Depends [tests/control]
 debian_control_field() {
   awk -v field="$1:" '
     $1 == field { named = 1; sub(/^[^:]*:/, ""); print; next }
     /^[^ \t]/ { named = 0 }
-    named { print }' "$(dirname "${BASH_SOURCE[0]}")/../debian/control" |
-    tr ',' '\n' | grep -v '<!nocheck>' | sed 's/[(<[|].*//; s/\${[^}]*}//g' | awk 'NF { print $1 }'
+    named { print }' "$(dirname "${BASH_SOURCE[0]}")/../debian/${2:-control}" |
+    tr ',' '\n' | grep -v '<!nocheck>' | sed 's/[(<[|].*//; s/\${[^}]*}//g; s/@//g' |
+    awk 'NF { print $1 }'
 }
 
 # Building and running the program (./run.sh), as debian/control names them; a build without
@@ -76,13 +78,15 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev 
                git clang-format desktop-file-utils appstream man-db)
 
 # The end-to-end suite: a private X server and Wayland compositor, the accessibility bus, the
-# screen reader, the keyboard layouts and the clipboards.
-E2E_PACKAGES=(xvfb xauth dbus at-spi2-core python3-pyatspi python3-xlib xclip orca x11-utils
-              x11-xkb-utils weston wl-clipboard)
+# screen reader, the keyboard layouts and the clipboards, as the autopkgtests that run it on the
+# installed package name them.
+mapfile -t E2E_PACKAGES < <(debian_control_field Depends tests/control | sort -u)
 
-# The Debian package, built and checked as Debian does: dpkg-checkbuilddeps wants
-# build-essential, whatever the build itself uses; the cross compiler for the build for arm64.
-PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian devscripts crossbuild-essential-arm64)
+# The Debian package, built and checked as Debian does (dpkg-checkbuilddeps wants
+# build-essential, whatever the build itself uses), built for arm64 with the cross compiler, and
+# its autopkgtests run.
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian devscripts crossbuild-essential-arm64
+                  autopkgtest)
 
 # The run of the whole suite in a fresh Debian root: the tool that makes the root.
 FRESH_ROOT_PACKAGES=(mmdebstrap)

@@ -3,11 +3,14 @@
 """Builds the Debian package as Debian builds it and checks it as Debian's maintainers would:
 the upstream tarball made from the source tree, the source package from it, the package built
 from the source package (its unit tests run at build time) and cross-built for arm64; lintian,
-hardening-check, what the package holds and what it says.
+hardening-check, what the package holds and what it says; and its autopkgtests, run by autopkgtest
+on this machine, which installs the package for them and removes it after.
 
     check_package.py SOURCE_TREE WORK_FOLDER
+    check_package.py --autopkgtests SOURCE_TREE WORK_FOLDER
 
-The work folder is emptied first and keeps the tarball, the builds and the packages afterwards.
+The work folder is emptied first and keeps the tarball, the builds and the packages afterwards;
+with --autopkgtests, the autopkgtests alone run on the packages that the first form left there.
 """
 
 import email.utils
@@ -17,6 +20,7 @@ import shutil
 import subprocess
 import sys
 import tarfile
+import time
 from xml.etree import ElementTree
 
 APP_ID = "org.radixel.Radixel"
@@ -338,7 +342,112 @@ def check_cross_build(checks, dsc, work, version):
                   "the line")
 
 
+# The autopkgtests of debian/tests/control, by the name autopkgtest gives each.
+AUTOPKGTESTS = ("shows-its-window", "end-to-end")
+# Taken by every run of the autopkgtests on this machine, so that no two install and remove the
+# package at once.
+AUTOPKGTEST_LOCK = "/run/lock/radixel-autopkgtest.lock"
+# Seconds a test may take before autopkgtest stops it, well within the package test's own time
+# limit, so that the package is removed again whatever a test does.
+AUTOPKGTEST_TIMEOUT = 600
+
+
+def as_root(argv):
+    return argv if os.geteuid() == 0 else ["sudo", "-n"] + argv
+
+
+def installed_packages():
+    listed = run(["dpkg-query", "-W", "-f", "${binary:Package} ${db:Status-Abbrev}\n"],
+                 check=True).stdout
+    return {line.split()[0] for line in listed.splitlines()
+            if len(line.split()) > 1 and line.split()[1] == "ii"}
+
+
+def marked_packages(mark):
+    return set(run(["apt-mark", "show" + mark], check=True).stdout.split())
+
+
+def put_machine_back(checks, before, automatic, log):
+    """Removes what the run installed, the package and any test dependency the machine lacked,
+    and marks automatic again what autopkgtest marked manual; another person's install made
+    meanwhile is left alone, as only what the run's log shows set up is removed."""
+    set_up = set(re.findall(r"^Setting up (\S+) ", log, flags=re.M))
+    new = sorted(name for name in installed_packages() - before
+                 if name.split(":")[0] in set_up or name.split(":")[0] == "radixel")
+    if new:
+        run(as_root(["env", "DEBIAN_FRONTEND=noninteractive", "apt-get",
+                     "-o", "DPkg::Lock::Timeout=600", "purge", "-y", "-qq"] + new))
+    marked = sorted(automatic & marked_packages("manual"))
+    if marked:
+        run(as_root(["apt-mark", "auto"] + marked))
+    left = sorted((installed_packages() - before) & set(new))
+    checks.expect(not left and "radixel" not in {n.split(":")[0] for n in installed_packages()},
+                  "after the autopkgtests the machine holds no radixel and nothing they "
+                  "installed (removed: %s)%s" % (", ".join(new) or "radixel was not installed",
+                                                  ("; still there: %s" % left) if left else ""))
+
+
+def check_autopkgtests(checks, work, deb, dsc):
+    """The tests of debian/tests on the package installed on this machine, as Debian's CI runs
+    them: autopkgtest with its null server installs the package and the tests' dependencies
+    through apt (as root, or through sudo for the tests that run as the user who runs this) and
+    runs each test from the source package."""
+    if "radixel" in {name.split(":")[0] for name in installed_packages()}:
+        checks.expect(False, "no radixel is installed on this machine before the autopkgtests, "
+                      "which install the package and remove it after: remove it first")
+        return
+    before, automatic = installed_packages(), marked_packages("auto")
+    config = os.path.join(work, "apt.conf")
+    with open(config, "w") as apt:
+        # Others may install on this machine meanwhile: apt waits for their lock.
+        apt.write('DPkg::Lock::Timeout "600";\n')
+    # Through sudo, the tests that need no root run as the user who runs this.
+    user = []
+    if os.geteuid() != 0:
+        user = ["--user=" + run(["id", "-un"], check=True).stdout.strip()]
+    argv = as_root(["env", "APT_CONFIG=" + config, "flock", AUTOPKGTEST_LOCK, "autopkgtest",
+                    "--no-built-binaries", "--timeout-test=%d" % AUTOPKGTEST_TIMEOUT]
+                   + user + [deb, dsc, "--", "null"])
+    started = time.monotonic()
+    try:
+        with open(os.path.join(work, "autopkgtest.log"), "w") as log:
+            done = subprocess.run(argv, stdin=subprocess.DEVNULL, stdout=log,
+                                  stderr=subprocess.STDOUT)
+    finally:
+        with open(os.path.join(work, "autopkgtest.log"), encoding="utf-8",
+                  errors="replace") as log:
+            output = log.read()
+        put_machine_back(checks, before, automatic, output)
+    took = time.monotonic() - started
+    summary = dict(re.findall(r"^(\S+)\s+(PASS|FAIL|SKIP|FLAKY)\b",
+                              output.rpartition("@@@@ summary\n")[2], flags=re.M))
+    counted = re.findall(r"^\d+ passed, \d+ failed$", output, flags=re.M)
+    if not checks.expect(done.returncode == 0 and all(summary.get(name) == "PASS"
+                                                      for name in AUTOPKGTESTS),
+                         "autopkgtest on the installed package passes %s in %.0f s (status %d, "
+                         "%r; the end-to-end suite: %s)" % (", ".join(AUTOPKGTESTS), took,
+                                                          done.returncode, summary,
+                                                          counted[-1:] or "no count")):
+        print(output[-8000:])
+
+
+def autopkgtests_main(source, work):
+    version = changelog_field(source, "Version")
+    arch = run(["dpkg", "--print-architecture"], check=True).stdout.strip()
+    deb = os.path.join(work, "radixel_%s_%s.deb" % (version, arch))
+    dsc = os.path.join(work, "radixel_%s.dsc" % version)
+    checks = Checks()
+    if checks.expect(os.path.exists(deb) and os.path.exists(dsc),
+                     "the package test left %s and %s" % (os.path.basename(deb),
+                                                         os.path.basename(dsc))):
+        check_autopkgtests(checks, work, deb, dsc)
+    print("%d checks, %d failing" % (checks.count, len(checks.failures)))
+    return 1 if checks.failures else 0
+
+
 def main():
+    if sys.argv[1] == "--autopkgtests":
+        return autopkgtests_main(*(os.path.abspath(folder) for folder in sys.argv[2:4]))
     source, work = (os.path.abspath(folder) for folder in sys.argv[1:3])
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
@@ -355,6 +464,9 @@ def main():
     deb = dsc and check_native_build(checks, dsc, work, version, arch, env)
     if not deb:
         return 1
+    with open(dsc, encoding="utf-8") as fields:
+        checks.expect(re.search(r"^Testsuite: autopkgtest$", fields.read(), flags=re.M),
+                      "the source package declares its autopkgtests (Testsuite: autopkgtest)")
     changes = [os.path.join(work, "radixel_%s_%s.changes" % (version, kind))
                for kind in ("source", arch)]
     lint = run(["lintian", "--pedantic", "--info", "--fail-on", "error,warning"] + changes)
