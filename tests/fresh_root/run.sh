@@ -6,6 +6,10 @@
 #
 #   tests/fresh_root/run.sh [bookworm|trixie] [root|sudo]      (default: trixie sudo)
 #
+# With RADIXEL_FRESH_ROOT_RUN=program it runs ./run.sh instead, on a virtual X server (Xvfb and
+# xwininfo are installed for it: ./run.sh needs a display), and passes when the simple window
+# maps within 20 minutes.
+#
 # The copy of the tree is what check_package.py copies too: the tracked files and the files not
 # yet added (not the ignored ones), as they are in the working tree, so a change not committed is
 # tested. Inside, ./test.sh gets the arguments of RADIXEL_FRESH_ROOT_CTEST for ctest (default
@@ -20,7 +24,9 @@ release=${1:-trixie}
 kind=${2:-sudo}
 source=$(cd "$(dirname "$0")/../.." && pwd -P)
 work=${RADIXEL_FRESH_ROOT_WORK:-$source/build/fresh-root}
+what=${RADIXEL_FRESH_ROOT_RUN:-tests}
 name=$release-$kind
+[ "$what" = program ] && name=$name-program
 root=$work/$name
 user=radixel
 skip=77
@@ -120,6 +126,14 @@ inside_namespace() {
   if env -i PATH="$path" "${as[@]}" unshare --user --pid --mount-proc --fork true; then
     echo "$who can make a user namespace in the fresh root"
   fi
+  if [ "$what" = program ]; then
+    echo "Installing a virtual X server, and running ./run.sh on it as $who in the fresh root"
+    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive sh -c 'apt-get update -qq &&
+      apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils >/dev/null' || exit 1
+    exec env -i HOME="$home" USER="$who" LOGNAME="$who" PATH="$path" SHELL=/bin/bash \
+      LANG=C.UTF-8 TERM=dumb RADIXEL_IN_FRESH_ROOT=1 "${as[@]}" xvfb-run -a \
+      "$home/radixel/scripts/wait-for-window.sh" "Обычный калькулятор" 1200 "$home/radixel/run.sh"
+  fi
   echo "Running ./test.sh $ctest_args as $who in the fresh root"
   # shellcheck disable=SC2086 # the ctest arguments are words
   exec env -i HOME="$home" USER="$who" LOGNAME="$who" PATH="$path" SHELL=/bin/bash LANG=C.UTF-8 \
@@ -175,7 +189,7 @@ esac
 if [ "$(id -u)" -ne 0 ]; then
   have sudo && sudo -n true 2>/dev/null ||
     skip "not root, and sudo is missing or asks for a password"
-  exec sudo -n --preserve-env=RADIXEL_FRESH_ROOT_WORK,RADIXEL_FRESH_ROOT_KEEP,RADIXEL_FRESH_ROOT_CTEST \
+  exec sudo -n --preserve-env=RADIXEL_FRESH_ROOT_WORK,RADIXEL_FRESH_ROOT_KEEP,RADIXEL_FRESH_ROOT_CTEST,RADIXEL_FRESH_ROOT_RUN \
     -- "$0" "$release" "$kind"
 fi
 have mmdebstrap || have debootstrap ||
