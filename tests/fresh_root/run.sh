@@ -130,9 +130,12 @@ inside_namespace() {
     echo "Installing a virtual X server, and running ./run.sh on it as $who in the fresh root"
     env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive sh -c 'apt-get update -qq &&
       apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils >/dev/null' || exit 1
-    exec env -i HOME="$home" USER="$who" LOGNAME="$who" PATH="$path" SHELL=/bin/bash \
+    # Not the namespace's first process: xvfb-run waits for a signal from its X server, which
+    # that process would not be sent.
+    env -i HOME="$home" USER="$who" LOGNAME="$who" PATH="$path" SHELL=/bin/bash \
       LANG=C.UTF-8 TERM=dumb RADIXEL_IN_FRESH_ROOT=1 "${as[@]}" xvfb-run -a \
       "$home/radixel/scripts/wait-for-window.sh" "Обычный калькулятор" 1200 "$home/radixel/run.sh"
+    exit
   fi
   echo "Running ./test.sh $ctest_args as $who in the fresh root"
   # shellcheck disable=SC2086 # the ctest arguments are words
