@@ -9,8 +9,10 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleInterface>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QList>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -19,15 +21,6 @@
 #include "tests/support/qt_program.h"
 
 namespace {
-
-std::vector<int> Marked(const QComboBox* list) {
-  QAccessibleInterface* items = QAccessible::queryAccessibleInterface(list->view());
-  std::vector<int> marked;
-  for (int row = 0; row < list->count(); ++row) {
-    if (items->tableInterface()->cellAt(row, 0)->state().selected) marked.push_back(row);
-  }
-  return marked;
-}
 
 using Step = std::function<void(QtProgram&, QComboBox*)>;
 
@@ -96,7 +89,11 @@ void ListEventsTest::aClosedListsItemsTellNothing() {
   QCoreApplication::processEvents();
 
   QCOMPARE(combo->currentIndex(), chosenAfter);
-  QCOMPARE(Marked(combo), chosenAfter < 0 ? std::vector<int>{} : std::vector<int>{chosenAfter});
+  // The marked rows, as a screen reader's Selection reads them.
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(combo->view());
+  QVERIFY(read != nullptr && read->tableInterface() != nullptr);
+  QCOMPARE(read->tableInterface()->selectedRows(),
+           chosenAfter < 0 ? QList<int>{} : QList<int>{chosenAfter});
   QCOMPARE(current.count(), 0);
   QCOMPARE(marks.count(), 0);
   // The refused base was told, and set back.
