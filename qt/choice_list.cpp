@@ -55,10 +55,11 @@ bool ChoiceList::eventFilter(QObject* watched, QEvent* event) {
   return QComboBox::eventFilter(watched, event);
 }
 
-// The items of the closed list follow its choice unheard, as those of Qt's own closed list do:
-// the list tells its choice itself, and a screen reader reads the marks when it asks. Told, each
-// step would tell that an item has the focus, which stays on the list, and flood the screen
-// reader. Only a screen reader's own mark, which the items told, is told when it is set back.
+// The items of the closed list follow its choice unheard: the list tells its choice itself, and a
+// screen reader reads the marks when it asks. Told, each step would also tell that an item has
+// the focus, which stays on the list, and flood the screen reader. Only a screen reader's own
+// mark, which the items told, is told when it is set back. (From Qt 6.8 on the list itself moves
+// and marks its closed items with each step, so that this marking changes nothing more.)
 void ChoiceList::MarkChoice(Told told) {
   const Raised marking(marking_);
   QItemSelectionModel* selection = view()->selectionModel();
