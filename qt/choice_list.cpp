@@ -55,14 +55,32 @@ bool ChoiceList::eventFilter(QObject* watched, QEvent* event) {
   return QComboBox::eventFilter(watched, event);
 }
 
-void ChoiceList::MarkChoice() {
+// The items of the closed list follow its choice unheard: the list tells its choice itself, and a
+// screen reader reads the marks when it asks. Told, each step would also tell that an item has
+// the focus, which stays on the list, and flood the screen reader. Only a screen reader's own
+// mark, which the items told, is told when it is set back. (From Qt 6.8 on the list itself moves
+// and marks its closed items with each step, so that this marking changes nothing more.)
+void ChoiceList::MarkChoice(Told told) {
   const Raised marking(marking_);
   QItemSelectionModel* selection = view()->selectionModel();
   const QModelIndex chosen = model()->index(currentIndex(), modelColumn());
+  if (view()->isVisible()) {
+    if (chosen.isValid()) {
+      selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    } else {
+      selection->clear();
+    }
+    return;
+  }
+  {
+    const QSignalBlocker unheard(selection);
+    selection->setCurrentIndex(chosen, QItemSelectionModel::NoUpdate);
+  }
+  const QSignalBlocker unheard(told == Told::kMarks ? nullptr : selection);
   if (chosen.isValid()) {
-    selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    selection->select(chosen, QItemSelectionModel::ClearAndSelect);
   } else {
-    selection->clear();
+    selection->clearSelection();
   }
 }
 
@@ -70,7 +88,7 @@ void ChoiceList::Marked(const QItemSelection& selected) {
   if (marking_ || view()->isVisible()) return;
   const QModelIndexList items = selected.indexes();
   const int asked = items.size() == 1 ? items.front().row() : -1;
-  MarkChoice();
+  MarkChoice(Told::kMarks);
   if (asked >= 0 && asked != currentIndex() && asked_) asked_(asked);
 }
 

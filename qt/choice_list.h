@@ -29,7 +29,8 @@ class ChoiceList : public QComboBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void MarkChoice();
+  enum class Told { kNothing, kMarks };
+  void MarkChoice(Told told = Told::kNothing);
   void Marked(const QItemSelection& selected);
 
   std::function<bool()> mayOpen_;
