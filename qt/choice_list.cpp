@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <utility>
 
+#include "qt/later.h"
 namespace QtToolkit {
 namespace {
 
@@ -49,8 +50,7 @@ void ChoiceList::showPopup() {
 // choice, if any, has been made.
 bool ChoiceList::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && watched == view()->window()) {
-    QMetaObject::invokeMethod(
-        this, [this] { MarkChoice(); }, Qt::QueuedConnection);
+    Later(this, [this] { MarkChoice(); });
   }
   return QComboBox::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/list_peer.h"
 
+#include "qt/later.h"
 #include "qt/qstring_conversion.h"
 
 namespace QtToolkit {
@@ -39,8 +40,7 @@ void ListPeer::Choose(int index) {
 // answer, so that a message of the choice does not hold it.
 void ListPeer::AskedByScreenReader(int index) {
   if (!PassUserAction([] {})) return;
-  QMetaObject::invokeMethod(
-      list_, [this, index] { Choose(index); }, Qt::QueuedConnection);
+  Later(list_, [this, index] { Choose(index); });
 }
 
 void ListPeer::ShowText(const std::string& caption) {

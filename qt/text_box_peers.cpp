@@ -8,6 +8,7 @@
 
 #include "qt/caret_line_edit.h"
 #include "qt/key_down_filter.h"
+#include "qt/later.h"
 #include "qt/qstring_conversion.h"
 #include "qt/result_box.h"
 #include "qt/text_box_peers.h"
@@ -63,7 +64,7 @@ void LineEditPeer::Pasted(const QString& text, int from, int to, bool dropped, D
   if (delivery == Delivery::kNow) {
     deliver();
   } else if (PassUserAction([] {})) {
-    QMetaObject::invokeMethod(edit_, deliver, Qt::QueuedConnection);
+    Later(edit_, deliver);
   }
 }
 
@@ -138,8 +139,7 @@ void MultiLinePeer::CaretMoved() {
 void MultiLinePeer::ShowText(const std::string& /*text*/) {
   if (!edit_ || textPending_) return;
   textPending_ = true;
-  const auto showLatest = [this] { ShowLatestText(); };
-  QMetaObject::invokeMethod(edit_, showLatest, Qt::QueuedConnection);
+  Later(edit_, [this] { ShowLatestText(); });
 }
 
 void MultiLinePeer::ShowLatestText() {
