@@ -97,7 +97,9 @@ def ctrl_v_and_shift_insert_paste_on_wayland(program):
         expect_kept(lambda: box.text, "51f", "the input box after a failed read on Wayland")
     finally:
         owner.send_signal(signal.SIGCONT)
-    # Going on, the owner sends its text to the next "MR".
+    # A clipboard that sends its text is read again. A new owner: what the stopped one does with
+    # the request it missed differs between releases of wl-clipboard.
+    wayland_session.put_on_clipboard(weston, "77")
     cool.press(cool.node.find(BUTTON, "MR"))
     expect(lambda: box.text, "77", "the input box after MR on Wayland")
 
