@@ -13,3 +13,9 @@ if(RADIXEL_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
   add_link_options(-fsanitize=fuzzer,address,undefined)
 endif()
+if(RADIXEL_NO_DEPRECATED_QT)
+  # The program builds on Qt 6.4 (Debian 12) and on later releases (Debian 13): with what Qt
+  # deprecated up to 6.4 left out, a call that a later Qt drops fails here already. Qt 6.5 and
+  # later read QT_DISABLE_DEPRECATED_UP_TO, Qt 6.4 the older name.
+  add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_DISABLE_DEPRECATED_UP_TO=0x060400)
+endif()
