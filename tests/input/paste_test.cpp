@@ -93,6 +93,22 @@ TEST(PasteTest, GoesInAtItsPlaceWithTheCaretAfterIt) {
       {"a place past the end is the end", "FF", {"1", 5, 9}, "FF1", 3},
       {"invisible characters go", "FF", {"\u200B1\n", 1, 1}, "F1F", 2},
       {"after a character of several bytes", "1\u0444F", {"2", 2, 2}, "1\u04442F", 3},
+      // The places and the caret count characters, of two, three and four bytes alike.
+      {"characters of two bytes",
+       "\u0416\u0416",
+       {"\u0444\u0444", 1, 1},
+       "\u0416\u0444\u0444\u0416",
+       3},
+      {"characters of three bytes in place of one",
+       "\u20AC\u20AC\u20AC",
+       {"\u20BD\u20BD", 1, 2},
+       "\u20AC\u20BD\u20BD\u20AC",
+       3},
+      {"characters of four bytes",
+       "\U0001F600F",
+       {"\U0001F601\U0001F602", 1, 1},
+       "\U0001F600\U0001F601\U0001F602F",
+       3},
   };
   for (const PasteRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -154,6 +170,24 @@ TEST(PasteTest, TheLimitIsCountedOnWhatRemains) {
   tooLong.box.UserPaste({"1", 0, 0, true});
   EXPECT_EQ(tooLong.box.Text(), full);
   EXPECT_TRUE(tooLong.desktop.Messages().empty());
+}
+
+// A box of characters of one to four bytes each is full at the same count of characters.
+TEST(PasteTest, TheLimitCountsCharactersOfAnySize) {
+  for (const std::string character : {"1", "\u0444", "\u20AC", "\U0001F600"}) {
+    SCOPED_TRACE(character.size());
+    std::string almost;
+    for (std::size_t count = 1; count < kMostBoxCharacters; ++count) almost += character;
+    PasteFixture number;
+    number.Set(almost, 0);
+    number.box.UserPaste({character, 0, 0});
+    const std::string full = character + almost;
+    EXPECT_TRUE(number.box.Text() == full) << number.box.Text().size() << " bytes";
+    EXPECT_TRUE(number.desktop.Messages().empty());
+    number.box.UserPaste({character, 0, 0});
+    EXPECT_TRUE(number.box.Text() == full) << number.box.Text().size() << " bytes";
+    EXPECT_EQ(number.desktop.TakeMessages(), std::vector<ShownMessage>{kTooLong});
+  }
 }
 
 TEST(RecallTest, PutsInTheVisibleCharactersUpToTheLimit) {
