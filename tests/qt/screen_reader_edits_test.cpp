@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -308,6 +309,7 @@ class ScreenReaderEditsTest : public QObject {
  private slots:
   void anEditActsAsAPasteAtItsPlace_data();
   void anEditActsAsAPasteAtItsPlace();
+  void aQuickSecondEditWaitsNotUnderTheFirstsMessage();
   void aPressInTheHiddenWindowDoesNothing();
   void aPressUnderABoxThatClosesSoonDoesNothing_data();
   void aPressUnderABoxThatClosesSoonDoesNothing();
@@ -357,6 +359,28 @@ void ScreenReaderEditsTest::anEditActsAsAPasteAtItsPlace() {
     QCOMPARE(qobject_cast<QLineEdit*>(widget)->cursorPosition(), position);
   }
   if (!row.computed.isEmpty()) QCOMPARE(Computed(program, row.box), row.computed);
+}
+
+// Two edits sent before the program has answered either, base 16 chosen for "FF": the first,
+// past the limit, opens its message box, and the second, which came while none was open, is
+// refused under it all the same.
+void ScreenReaderEditsTest::aQuickSecondEditWaitsNotUnderTheFirstsMessage() {
+  ModalQtProgram program;
+  Radixel& simple = program.application.Simple();
+  Choose(program.simple, "Combo1", 14);
+  Type(program.simple, "Text1", QStringLiteral("FF"));
+  auto* edit = Find<QLineEdit>(program.simple, "Text1");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+  QVERIFY(accessible != nullptr);
+  const std::optional<ReadBox> read = ReadMessageBox([&] {
+    accessible->setText(QAccessible::Value, QString(65537, QLatin1Char('1')));
+    accessible->setText(QAccessible::Value, QStringLiteral("12"));
+    QCoreApplication::processEvents();
+  });
+  QVERIFY(read.has_value());
+  QCOMPARE(read->prompt, QString::fromStdString(kTooLong.prompt));
+  QCOMPARE(QtToolkit::FromUtf8(simple.Text1.Text()), QStringLiteral("FF"));
+  QCOMPARE(edit->text(), QStringLiteral("FF"));
 }
 
 namespace {
