@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <algorithm>
 #include <iterator>
@@ -21,6 +22,7 @@ class ClipboardTest : public QObject {
  private slots:
   void recallsTypesAndComputes_data();
   void recallsTypesAndComputes();
+  void aFailedReadRecallsNothing();
 };
 
 namespace {
@@ -97,6 +99,37 @@ void ClipboardTest::recallsTypesAndComputes() {
   click("Command1");
   QVERIFY(program.desktop.Messages().empty());
   QCOMPARE(QString::fromStdString(cool.Text4.Text()), afterEquals);
+}
+
+namespace {
+
+// Another program's clipboard that announces a text and then sends none: it went away
+// mid-transfer, or stopped answering.
+class SendsNoText : public QMimeData {
+ public:
+  QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+  bool hasFormat(const QString& type) const override { return formats().contains(type); }
+
+ protected:
+  QVariant retrieveData(const QString& /*type*/, QMetaType /*wanted*/) const override { return {}; }
+};
+
+}  // namespace
+
+// The read fails: "MR" leaves the input box with what the user typed.
+void ClipboardTest::aFailedReadRecallsNothing() {
+  QtProgram program;
+  program.application.SwitchToExtended();
+  Cool& cool = program.application.Extended();
+  Choose(program.extended, "Combo3", 8);
+  Type(program.extended, "Text3", QStringLiteral("12"));
+  QApplication::clipboard()->setMimeData(new SendsNoText);
+  QVERIFY(!program.desktop.ClipboardGetText().has_value());
+
+  Click(program.extended, "Command26");
+  QCOMPARE(QtToolkit::FromUtf8(cool.Text3.Text()), QStringLiteral("12"));
+  QCOMPARE(Find<QLineEdit>(program.extended, "Text3")->text(), QStringLiteral("12"));
+  QVERIFY(program.desktop.Messages().empty());
 }
 
 QTEST_MAIN(ClipboardTest)
