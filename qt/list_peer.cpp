@@ -29,11 +29,11 @@ QWidget* ListPeer::Create(QWidget* parent) {
   return list_;
 }
 
-// A refused choice leaves the list showing the logic's.
+// The list's own choice (activated) comes only from keys, the wheel or the open items, which no
+// hidden list and no list under a message box receives; a screen reader's asked choice leaves the
+// list's choice as it was. So a refused choice has nothing shown to set back.
 void ListPeer::Choose(int index) {
-  if (!PassUserAction([this, index] { List().UserChoose(index); })) {
-    ShowListIndex(List().ListIndex());
-  }
+  PassUserAction([this, index] { List().UserChoose(index); });
 }
 
 // The user's choice, judged when it is asked for and made once the screen reader has had its
