@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,17 +21,30 @@ struct HeldMessage {
 // application is made are reached through this one pointer, set only meanwhile.
 struct Holding {
   QtMessageHandler previous;
-  const std::string* no_display_line;
+  CommandLine::Language language;
   std::vector<HeldMessage> messages;
 };
 Holding* holding = nullptr;
 
 std::string Copy(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
 
+// Qt names each plug-in it tried: one it could not find, or one it found and could not start,
+// which is what a missing display makes of it. The last one tried decides.
+std::string StartFailureLine(const Holding& held) {
+  const QString missing = QStringLiteral("Could not find the Qt platform plugin \"");
+  for (auto message = held.messages.rbegin(); message != held.messages.rend(); ++message) {
+    if (message->category != "qt.qpa.plugin") continue;
+    if (!message->text.startsWith(missing)) break;
+    const QString plugin = message->text.mid(missing.size()).section(QLatin1Char('"'), 0, 0);
+    return CommandLine::NoPlatformPluginLine(held.language, plugin.toStdString());
+  }
+  return CommandLine::NoDisplayLine(held.language);
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    // Only the platform's start fails fatally here: no display to open.
-    std::fputs(holding->no_display_line->c_str(), stderr);
+    // Only the platform's start fails fatally here.
+    std::fputs(StartFailureLine(*holding).c_str(), stderr);
     std::_Exit(EXIT_FAILURE);
   }
   holding->messages.push_back({type, Copy(context.file), context.line, Copy(context.function),
@@ -52,8 +66,8 @@ void PassOn(const Holding& held) {
 }  // namespace
 
 std::unique_ptr<QApplication> ApplicationOrExit(int& argc, char** argv,
-                                                const std::string& no_display_line) {
-  Holding held{nullptr, &no_display_line, {}};
+                                                CommandLine::Language language) {
+  Holding held{nullptr, language, {}};
   holding = &held;
   held.previous = qInstallMessageHandler(HoldMessage);
   auto application = std::make_unique<QApplication>(argc, argv);

@@ -3,7 +3,8 @@
 
 // What the program's command line asks for, and what the program says about it. Qt takes its
 // own options (-platform, -display, -style, ...) out of the arguments when the Qt application
-// is made; the program's own options are read before that, so that they need no display.
+// is made; the program's own options, and the arguments that neither takes, are read before
+// that, so that they need no display.
 
 #include <string>
 #include <vector>
@@ -16,15 +17,19 @@ enum class Request { Run, Help, Version };
 // Run where neither is given.
 Request RequestOf(const std::vector<std::string>& arguments);
 
-// The first argument that the program does not take, among those that Qt left after taking
-// its own; empty when there is none.
+// The first argument, without the program's name, that neither the program nor Qt takes (Qt's
+// options are those its application and its X11 and Wayland platforms read, with their
+// values); empty when there is none.
 std::string FirstRefused(const std::vector<std::string>& arguments);
 
 enum class Language { English, Russian };
 
-// The language of the program's messages, as the locale variables choose it: the first of
-// LC_ALL, LC_MESSAGES and LANG that is set and not empty.
-Language MessagesLanguage(const char* lc_all, const char* lc_messages, const char* lang);
+// The language of the program's messages, chosen as gettext chooses it: the locale of messages
+// is the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty; unless that is C or
+// POSIX (or none is set), the first language of the list in LANGUAGE that the program speaks
+// wins, and a list that names none of them leaves the messages in English.
+Language MessagesLanguage(const char* language, const char* lc_all, const char* lc_messages,
+                          const char* lang);
 
 // What --help prints, ending with a line break.
 std::string Usage(Language language);
@@ -37,5 +42,8 @@ std::string RefusalText(Language language, const std::string& argument);
 
 // The one line printed when no display can be opened.
 std::string NoDisplayLine(Language language);
+
+// The one line printed when Qt has no platform plug-in of the name asked for.
+std::string NoPlatformPluginLine(Language language, const std::string& plugin);
 
 }  // namespace CommandLine

@@ -22,9 +22,11 @@ std::vector<std::string> ArgumentsOf(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const CommandLine::Language language = CommandLine::MessagesLanguage(
-      std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-  switch (CommandLine::RequestOf(ArgumentsOf(argc, argv))) {
+  const CommandLine::Language language =
+      CommandLine::MessagesLanguage(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                    std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  const std::vector<std::string> arguments = ArgumentsOf(argc, argv);
+  switch (CommandLine::RequestOf(arguments)) {
     case CommandLine::Request::Help:
       std::fputs(CommandLine::Usage(language).c_str(), stdout);
       return EXIT_SUCCESS;
@@ -34,12 +36,11 @@ int main(int argc, char* argv[]) {
     case CommandLine::Request::Run:
       break;
   }
-  const auto qt = ApplicationOrExit(argc, argv, CommandLine::NoDisplayLine(language));
-  if (const std::string refused = CommandLine::FirstRefused(ArgumentsOf(argc, argv));
-      !refused.empty()) {
+  if (const std::string refused = CommandLine::FirstRefused(arguments); !refused.empty()) {
     std::fputs(CommandLine::RefusalText(language, refused).c_str(), stderr);
     return EXIT_FAILURE;
   }
+  const auto qt = ApplicationOrExit(argc, argv, language);
   QtToolkit::QtDesktop desktop;
   const ProgramOnQt program(desktop);
   return QApplication::exec();

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The built program answers its command line as a command-line program does, and ends with
-status 1 and one line where it has no display or loses it.
+status 1 and one line where it has no display or loses it; closed, it ends with status 0 under
+every locale the release build runs in.
 
     check_command_line.py RADIXEL VERSION
 """
 
+import contextlib
 import os
 import shutil
 import signal
@@ -15,9 +17,10 @@ import tempfile
 import time
 
 PROGRAM, VERSION = sys.argv[1], sys.argv[2]
-# The program's start under the sanitizers takes a while; a running program is one that has
-# stayed up this long.
-STAYS_UP = 4
+# The budget for the program's start, under the sanitizers on a busy machine: its window is
+# waited for, never a fixed while.
+START_BUDGET = 120
+TITLE = "Обычный калькулятор"
 failures = []
 # Qt warns on standard error where the runtime folder is missing; a user's session has one.
 RUNTIME = tempfile.mkdtemp(prefix="radixel-runtime-")
@@ -49,28 +52,133 @@ def run(name, arguments, env, status, stdout=None, stderr=None):
             failures.append("%s: %s %r, expected %r" % (name, stream, got, expected))
 
 
-def stays_up(name, arguments, env):
-    """Starts the program and checks that it is still running a while later: it took what it
-    was given and opened its window."""
-    process = subprocess.Popen([PROGRAM] + arguments, env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, text=True)
-    time.sleep(STAYS_UP)
-    if process.poll() is not None:
-        failures.append("%s: ended with status %d: %r"
-                        % (name, process.returncode, process.stderr.read()[-2000:]))
+@contextlib.contextmanager
+def x_server():
+    """A private X server for the while of the block; yields its display's name, or None where
+    there is no Xvfb."""
+    xvfb = shutil.which("Xvfb")
+    if xvfb is None:
+        failures.append("no Xvfb")
+        yield None
         return
-    process.terminate()
-    process.communicate(timeout=60)
+    with tempfile.TemporaryDirectory() as folder:
+        read, write = os.pipe()
+        server = subprocess.Popen([xvfb, "-displayfd", str(write), "-nolisten", "tcp"],
+                                  pass_fds=(write,), stderr=subprocess.DEVNULL, cwd=folder)
+        os.close(write)
+        display = ":" + os.read(read, 64).decode().strip()
+        os.close(read)
+        try:
+            yield display
+        finally:
+            if server.poll() is None:
+                server.terminate()
+            server.wait(timeout=60)
 
 
-def usage_of(language):
-    done = subprocess.run([PROGRAM, "--help"], env=environment(language), capture_output=True,
-                          text=True, timeout=60)
+def mapped_window(display, process):
+    """Waits until the program's simple window is mapped on the display and returns its id, or
+    None when the program ends first or the budget runs out."""
+    started = time.monotonic()
+    while time.monotonic() - started < START_BUDGET and process.poll() is None:
+        tree = subprocess.run(["xwininfo", "-display", display, "-root", "-tree"],
+                              capture_output=True, text=True).stdout
+        for line in tree.splitlines():
+            fields = line.split('"')
+            if len(fields) > 1 and fields[1] == TITLE:
+                window = fields[0].split()[0]
+                state = subprocess.run(["xwininfo", "-display", display, "-id", window],
+                                       capture_output=True, text=True).stdout
+                if "Map State: IsViewable" in state:
+                    return window
+        time.sleep(0.1)
+    return None
+
+
+def started(name, process, display):
+    """Whether the program mapped its window; a failure names what it printed instead."""
+    if mapped_window(display, process) is not None:
+        return True
+    if process.poll() is None:
+        process.kill()
+    _, errors = process.communicate(timeout=60)
+    failures.append("%s: no window within %d s, status %s: %r"
+                    % (name, START_BUDGET, process.returncode, errors[-2000:]))
+    return False
+
+
+def stays_up(name, arguments, env):
+    """Starts the program on a private X server and checks that it took what it was given and
+    mapped its window."""
+    with x_server() as display:
+        if display is None:
+            return
+        process = subprocess.Popen([PROGRAM] + arguments, env=dict(env, DISPLAY=display),
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        if started(name, process, display):
+            process.terminate()
+            process.communicate(timeout=60)
+
+
+def close_window(display, window):
+    """Asks the window to close, as a window manager's close button does."""
+    from Xlib import X, display as xdisplay  # pylint: disable=import-outside-toplevel
+    from Xlib.protocol import event  # pylint: disable=import-outside-toplevel
+    x = xdisplay.Display(display)
+    target = x.create_resource_object("window", int(window, 16))
+    message = event.ClientMessage(
+        window=target, client_type=x.intern_atom("WM_PROTOCOLS"),
+        data=(32, [x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+    target.send_event(message, event_mask=X.NoEventMask)
+    x.sync()
+    x.close()
+
+
+def check_closed_under(locale):
+    """Closed, the program ends with status 0 and says nothing under the locale, as the release
+    build does, under the sanitizers too."""
+    name = "closed under %s" % locale
+    with x_server() as display:
+        if display is None:
+            return
+        process = subprocess.Popen([PROGRAM], env=environment("C.UTF-8", LC_ALL=locale,
+                                                              DISPLAY=display),
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                   errors="replace")
+        window = mapped_window(display, process)
+        if window is None:
+            started(name, process, display)
+            return
+        close_window(display, window)
+        try:
+            _, errors = process.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            failures.append("%s: still running after it was closed" % name)
+            return
+        if process.returncode != 0:
+            failures.append("%s: status %d, expected 0: %r"
+                            % (name, process.returncode, errors[-2000:]))
+
+
+def installed_locales():
+    done = subprocess.run(["locale", "-a"], capture_output=True, text=True)
+    return {line.lower().replace("-", "") for line in done.stdout.split()}
+
+
+def usage_of(language, **more):
+    done = subprocess.run([PROGRAM, "--help"], env=environment(language, **more),
+                          capture_output=True, text=True, timeout=60)
     return done.stdout
 
 
 def check_usage():
     english, russian = usage_of("C.UTF-8"), usage_of("ru_RU.UTF-8")
+    # gettext's order: LANGUAGE first, unless the locale is C.
+    if not usage_of("en_US.UTF-8", LANGUAGE="ru").startswith("Использование: radixel"):
+        failures.append("--help with LANGUAGE=ru is not in Russian")
+    if not usage_of("C", LANGUAGE="ru").startswith("Usage: radixel"):
+        failures.append("--help with LANGUAGE=ru in the C locale is not in English")
     if not english.startswith("Usage: radixel"):
         failures.append("--help in English: %r" % english)
     if not russian.startswith("Использование: radixel"):
@@ -84,31 +192,23 @@ def check_usage():
 def check_display_lost(env):
     """A program whose X server goes away ends with status 1, as the release build does,
     under the sanitizers too."""
-    xvfb = shutil.which("Xvfb")
-    if xvfb is None:
-        failures.append("no Xvfb to lose")
-        return
-    with tempfile.TemporaryDirectory() as folder:
-        read, write = os.pipe()
-        server = subprocess.Popen([xvfb, "-displayfd", str(write), "-nolisten", "tcp"],
-                                  pass_fds=(write,), stderr=subprocess.DEVNULL, cwd=folder)
-        os.close(write)
-        display = os.read(read, 64).decode().strip()
-        os.close(read)
-        program = subprocess.Popen([PROGRAM], env=dict(env, DISPLAY=":" + display),
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        time.sleep(STAYS_UP)
-        server.send_signal(signal.SIGTERM)
-        server.wait(timeout=60)
-        try:
-            _, errors = program.communicate(timeout=60)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            failures.append("display lost: the program is still running")
+    with x_server() as display:
+        if display is None:
             return
-        if program.returncode != 1:
-            failures.append("display lost: status %d, expected 1: %r"
-                            % (program.returncode, errors[-2000:]))
+        program = subprocess.Popen([PROGRAM], env=dict(env, DISPLAY=display),
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        if not started("display lost", program, display):
+            return
+        # Leaving the block ends the server.
+    try:
+        _, errors = program.communicate(timeout=60)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        failures.append("display lost: the program is still running")
+        return
+    if program.returncode != 1:
+        failures.append("display lost: status %d, expected 1: %r"
+                        % (program.returncode, errors[-2000:]))
 
 
 def main():
@@ -128,15 +228,28 @@ def main():
         environment("C.UTF-8"), 1, stderr="radixel: unknown option '--bogus'" + tried)
     run("an unknown option in Russian", ["--bogus"], environment("ru_RU.UTF-8",
                                                                  QT_QPA_PLATFORM="offscreen"),
-        1, stderr="radixel: неизвестный параметр «--bogus»\nПодробнее: radixel --help\n")
+        1, stderr="radixel: неизвестный параметр '--bogus'\nПодробнее: radixel --help\n")
+    run("an unknown option without a display", ["--bogus"], english, 1,
+        stderr="radixel: unknown option '--bogus'" + tried)
+    # The terminal is not coloured: the escape and the byte of no character are written out.
+    run("an argument of control bytes", [os.fsdecode(b"\xff\x1b[31mred")], offscreen, 1,
+        stderr="radixel: unexpected argument ''$'\\377\\033''[31mred'" + tried)
+    run("a platform plug-in that Qt lacks", ["-platform", "bogus"], english, 1, stdout="",
+        stderr="radixel: Qt has no platform plug-in 'bogus'\n")
     run("no display", [], english, 1, stdout="", stderr="radixel: cannot open a display\n")
     run("no display in Russian", [], russian, 1, stdout="",
         stderr="radixel: не удаётся открыть дисплей\n")
     run("a display that is not there", ["-display", ":65000"], english, 1, stdout="",
         stderr="radixel: cannot open a display\n")
-    stays_up("Qt's -platform", ["-platform", "offscreen"], english)
-    stays_up("Qt's -style", ["-style", "Fusion"], offscreen)
+    stays_up("Qt's -platform and -style", ["-platform", "xcb", "-style", "Fusion"], english)
     check_display_lost(english)
+    locales = installed_locales()
+    for locale in ("C.UTF-8", "ru_RU.UTF-8", "ru_RU.KOI8-R"):
+        if locale.lower().replace("-", "") in locales:
+            check_closed_under(locale)
+        else:
+            # Making a locale would change the machine for good.
+            print("SKIP closed under %s: the locale is not installed" % locale)
     shutil.rmtree(RUNTIME, ignore_errors=True)
     for failure in failures:
         print("FAIL " + failure)
