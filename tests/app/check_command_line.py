@@ -63,11 +63,22 @@ def x_server():
         return
     with tempfile.TemporaryDirectory() as folder:
         read, write = os.pipe()
-        server = subprocess.Popen([xvfb, "-displayfd", str(write), "-nolisten", "tcp"],
+        # Without -noreset the server starts afresh whenever its last client leaves, such as
+        # xwininfo before the program has connected.
+        server = subprocess.Popen([xvfb, "-displayfd", str(write), "-nolisten", "tcp",
+                                   "-noreset"],
                                   pass_fds=(write,), stderr=subprocess.DEVNULL, cwd=folder)
         os.close(write)
-        display = ":" + os.read(read, 64).decode().strip()
+        # The server writes the number and the line break apart, and ends when it cannot write
+        # the line break: the pipe stays open until the whole line is read.
+        number = b""
+        while not number.endswith(b"\n"):
+            more = os.read(read, 64)
+            if not more:
+                break
+            number += more
         os.close(read)
+        display = ":" + number.decode().strip()
         try:
             yield display
         finally:
