@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -78,9 +79,28 @@ void MessageBoxes(benchmark::State& state, bool& grewTooMuch) {
 
 }  // namespace
 
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+}  // namespace
+
 // Exits with 1 when the boxes grew the memory, so that a run on demand tells it plainly. It runs on
 // the desktop's own platform, as the program does: the offscreen one gives the buttons no icons.
+// A sanitizer build keeps freed memory in quarantine and its own records beside every block, so
+// its resident memory says nothing of the program's: it refuses to judge, with status 2.
 int main(int argc, char** argv) {
+  if (kSanitized) {
+    std::fputs(
+        "bench_message_boxes: a sanitizer build's memory says nothing of the program's; "
+        "run it from a release build (README, Performance)\n",
+        stderr);
+    return 2;
+  }
   QApplication app(argc, argv);
   bool grewTooMuch = false;
   benchmark::RegisterBenchmark(
