@@ -137,6 +137,15 @@ def nothing_more(program):
     return True
 
 
+def probes_unrolled(program):
+    """Whether a frame of the program is probed a page at a time, unrolled: a page taken from the
+    stack pointer, then a write at it."""
+    lines = run(["objdump", "-d", "--no-show-raw-insn", program], check=True).stdout.splitlines()
+    taken = re.compile(r"\ssub\s+\$0x1000,%rsp$")
+    probed = re.compile(r"\sorq\s+\$0x0,\(%rsp\)$")
+    return any(taken.search(line) and probed.search(after) for line, after in zip(lines, lines[1:]))
+
+
 # The lines of hardening-check that may say other than yes, each only for the reason beside it,
 # which the check confirms: (line, what it then says, the flag every compile must have, what
 # else must hold, why).
@@ -147,8 +156,10 @@ HARDENING_EXCEPTIONS = {
         "compiler knows, so no call is rewritten to a checked one"),
     "Stack clash protection": (
         "unknown, no -fstack-clash-protection instructions found", "-fstack-clash-protection",
-        nothing_more,
-        "every compile has the flag: no function has a frame large enough to need probes"),
+        probes_unrolled,
+        "every compile has the flag, and the frames larger than a page (Cool::Cool's, about "
+        "9.8 KB) are probed a page at a time, unrolled; hardening-check knows only the probe "
+        "loop that GCC emits for frames of unknown or much larger size"),
     "Control flow integrity": (
         "no, not found!", "-fcf-protection", start_files_lack_cet,
         "every compile has the flag, but the C library's start files lack the IBT and SHSTK "
