@@ -132,9 +132,15 @@ def stays_up(name, arguments, env):
 
 
 def close_window(display, window):
-    """Asks the window to close, as a window manager's close button does."""
-    from Xlib import X, display as xdisplay  # pylint: disable=import-outside-toplevel
-    from Xlib.protocol import event  # pylint: disable=import-outside-toplevel
+    """Asks the window to close, as a window manager's close button does; False where there is
+    no python3-xlib to ask it with."""
+    try:
+        # pylint: disable=import-outside-toplevel
+        from Xlib import X, display as xdisplay
+        from Xlib.protocol import event
+    except ImportError:
+        failures.append("no python3-xlib to close the window with")
+        return False
     x = xdisplay.Display(display)
     target = x.create_resource_object("window", int(window, 16))
     message = event.ClientMessage(
@@ -143,6 +149,7 @@ def close_window(display, window):
     target.send_event(message, event_mask=X.NoEventMask)
     x.sync()
     x.close()
+    return True
 
 
 def check_closed_under(locale):
@@ -160,7 +167,10 @@ def check_closed_under(locale):
         if window is None:
             started(name, process, display)
             return
-        close_window(display, window)
+        if not close_window(display, window):
+            process.kill()
+            process.communicate(timeout=60)
+            return
         try:
             _, errors = process.communicate(timeout=60)
         except subprocess.TimeoutExpired:
