@@ -10,7 +10,6 @@ every locale the release build runs in.
 import contextlib
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -153,8 +152,8 @@ def close_window(display, window):
 
 
 def check_closed_under(locale):
-    """Closed, the program ends with status 0 and says nothing under the locale, as the release
-    build does, under the sanitizers too."""
+    """Closed, the program ends with status 0 under the locale, as the release build does, under
+    the sanitizers too."""
     name = "closed under %s" % locale
     with x_server() as display:
         if display is None:
