@@ -111,6 +111,50 @@ def check_changelogs_agree(checks, source, releases):
                   "newest the newest, none before its release" % (entries, releases))
 
 
+def lintian_version():
+    said = run(["lintian", "--version"], check=True).stdout
+    return tuple(int(part) for part in re.search(r"(\d+)\.(\d+)", said).groups())
+
+
+# The tags that lintian may report, each only while the reason beside it holds, which the check
+# confirms: (whether it holds for this tree and this lintian, why). Every other tag of every
+# severity, experimental ones included, fails the test.
+LINTIAN_EXCUSES = {
+    "initial-upload-closes-no-bugs": (
+        lambda tree, version: "(Closes: #<ITP>)" in open(
+            os.path.join(tree, "debian", "changelog"), encoding="utf-8").read(),
+        "the first upload closes the ITP bug, which the project's owner has not filed yet: "
+        "debian/changelog holds the placeholder #<ITP>, which no tool reads as a bug number"),
+    "newer-standards-version": (
+        lambda tree, version: version < (2, 117),
+        "Debian 12's lintian knows the policy up to 4.6.2; the package follows 4.7.2, the one "
+        "Debian 13's lintian knows as current"),
+    "debian-watch-does-not-check-openpgp-signature": (
+        lambda tree, version: "PLACEHOLDER" in open(
+            os.path.join(tree, "debian", "watch"), encoding="utf-8").read(),
+        "the project publishes no signed release yet: where and with which key it will sign "
+        "its tarballs only the owner can say, with the watch file's placeholder"),
+}
+
+
+def check_lintian(checks, tree, changes):
+    """lintian as strictly as it can be run, on the source package, the .changes and the .deb:
+    no tag, experimental ones included, but those excused above."""
+    version = lintian_version()
+    lint = run(["lintian", "--pedantic", "--display-experimental", "--info", "--fail-on", "none"]
+               + changes)
+    print(lint.stdout, end="")
+    tags = re.findall(r"^[EWIPXC]: \S+(?: \S+)?: (\S+)", lint.stdout, flags=re.M)
+    checks.expect(lint.returncode == 0 and all(os.path.exists(name) for name in changes),
+                  "lintian --pedantic --display-experimental runs on the source package, the "
+                  ".changes and the .deb " + lint.stderr)
+    for tag in sorted(set(tags)):
+        holds, why = LINTIAN_EXCUSES.get(tag, (lambda tree, version: False, None))
+        excused = holds(tree, version)
+        checks.expect(excused, "lintian %d.%d: %s%s" % (version + (tag, (", as " + why)
+                                                                if excused else "")))
+
+
 def check_control_fields(checks, deb):
     fields = run(["dpkg-deb", "-f", deb], check=True).stdout
     checks.expect(re.search(r"^Section: math$", fields, flags=re.M) is not None,
@@ -514,11 +558,7 @@ def main():
                       "the source package declares its autopkgtests (Testsuite: autopkgtest)")
     changes = [os.path.join(work, "radixel_%s_%s.changes" % (version, kind))
                for kind in ("source", arch)]
-    lint = run(["lintian", "--pedantic", "--info", "--fail-on", "error,warning"] + changes)
-    print(lint.stdout, end="")
-    checks.expect(lint.returncode == 0 and all(os.path.exists(name) for name in changes),
-                  "lintian --pedantic --info --fail-on error,warning passes on the source "
-                  "package, the .changes and the .deb")
+    check_lintian(checks, source, changes)
     check_control_fields(checks, deb)
     check_contents(checks, deb)
     program = check_installed_files(checks, deb, os.path.join(work, "installed"), upstream,
