@@ -172,6 +172,9 @@ def check_contents(checks, deb):
     paths = {line.split()[-1] for line in listing.splitlines() if line.split()}
     for path in EXPECTED_FILES:
         checks.expect(path in paths, "dpkg -c lists " + path)
+    # /bin, /lib and /sbin are links into /usr, where a package must install (policy 10.1).
+    aliased = sorted(path for path in paths if re.match(r"\./(s?bin|lib[^/]*)/", path))
+    checks.expect(not aliased, "nothing is installed under /bin, /lib or /sbin: %r" % aliased)
 
 
 def check_installed_files(checks, deb, root, version, date):

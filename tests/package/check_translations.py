@@ -7,7 +7,7 @@ that README names every file holding a placeholder for the project's owner:
   paragraphs after the list (what a screen reader hears) in both languages;
 - each release of CHANGELOG.md tells its sections in English and then in Russian, section for
   section with as many items;
-- README's placeholder sections, English and Russian, name each file marked PLACEHOLDER.
+- README's placeholder sections, English and Russian, name each file marked "PLACEHOLDER:".
 
     check_translations.py SOURCE_TREE
 """
@@ -83,17 +83,19 @@ def marked_files(tree):
             path = os.path.join(folder, name)
             try:
                 with open(path, encoding="utf-8") as text:
-                    if "PLACEHOLDER" in text.read():
+                    if "PLACEHOLDER:" in text.read():
                         marked.append(os.path.relpath(path, tree))
             except (UnicodeDecodeError, OSError):
                 continue
-    return sorted(name for name in marked if name != "README.md")
+    # The Markdown documents name the marker where they tell of the list; they hold no
+    # placeholder.
+    return sorted(name for name in marked if not name.endswith(".md"))
 
 
 def check_placeholders(lines, tree, failures):
     marked = marked_files(tree)
     if not marked:
-        failures.append("no file of the tree is marked PLACEHOLDER")
+        failures.append("no file of the tree is marked PLACEHOLDER:")
     for heading in PLACEHOLDERS:
         listed = section(lines, heading)
         if listed is None:
