@@ -15,6 +15,7 @@ with --autopkgtests, the autopkgtests alone run on the packages that the first f
 
 import datetime
 import email.utils
+import json
 import os
 import re
 import shutil
@@ -116,6 +117,18 @@ def lintian_version():
     return tuple(int(part) for part in re.search(r"(\d+)\.(\d+)", said).groups())
 
 
+def standards_version(tree):
+    with open(os.path.join(tree, "debian", "control"), encoding="utf-8") as control:
+        return re.search(r"^Standards-Version: (\S+)$", control.read(), flags=re.M).group(1)
+
+
+def lintian_policy_releases():
+    """The releases of the Debian policy that this lintian knows, as x.y.z."""
+    with open("/usr/share/lintian/data/debian-policy/releases.json", encoding="utf-8") as data:
+        releases = json.load(data)["releases"]
+    return {".".join(release["version"].split(".")[:3]) for release in releases}
+
+
 # The tags that lintian may report, each only while the reason beside it holds, which the check
 # confirms: (whether it holds for this tree and this lintian, why). Every other tag of every
 # severity, experimental ones included, fails the test.
@@ -126,9 +139,9 @@ LINTIAN_EXCUSES = {
         "the first upload closes the ITP bug, which the project's owner has not filed yet: "
         "debian/changelog holds the placeholder #<ITP>, which no tool reads as a bug number"),
     "newer-standards-version": (
-        lambda tree, version: version < (2, 117),
-        "Debian 12's lintian knows the policy up to 4.6.2; the package follows 4.7.2, the one "
-        "Debian 13's lintian knows as current"),
+        lambda tree, version: standards_version(tree) not in lintian_policy_releases(),
+        "this lintian (Debian 12's) knows the policy only up to 4.6.2; the package follows "
+        "4.7.2, the one Debian 13's lintian knows as current"),
     "debian-watch-does-not-check-openpgp-signature": (
         lambda tree, version: "PLACEHOLDER" in open(
             os.path.join(tree, "debian", "watch"), encoding="utf-8").read(),
