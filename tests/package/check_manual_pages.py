@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the manual pages: man renders each without a warning, and each lists the behaviours
-that README's list of mended behaviours names, the English page in README's words.
+that README's list of mended behaviours names, the English and the Russian page in README's
+words of their language.
 
     check_manual_pages.py README.md radixel.1 [translated radixel.1 ...]
 """
@@ -12,15 +13,20 @@ import subprocess
 import sys
 
 README_SECTION = "## Where the program differs from the plain reading of its rules"
+# README's list in Russian, the words of the Russian page (docs/man/ru/).
+README_SECTIONS = {"ru": "## Чем программа отличается от буквального прочтения её правил"}
 # The roff escapes that the pages' headings use, as README writes them.
-ROFF_TO_TEXT = {r"\(lq": '"', r"\(rq": '"', r"\~": " ", r"\(en": "-"}
+ROFF_TO_TEXT = {r"\(lq": '"', r"\(rq": '"', r"\~": " ", r"\(en": "-", r"\(Fo": "«",
+                r"\(Fc": "»", r"\(em": "—"}
 
 
-def readme_behaviours(readme):
+def readme_behaviours(readme, heading=README_SECTION):
     """The bold heads of README's list of mended behaviours."""
     with open(readme, encoding="utf-8") as text:
         lines = text.read().split("\n")
-    start = lines.index(README_SECTION) + 1
+    if heading not in lines:
+        return []
+    start = lines.index(heading) + 1
     heads = []
     for line in lines[start:]:
         if line.startswith("## "):
@@ -55,6 +61,11 @@ def render_problems(page):
     return None
 
 
+def language(page):
+    """The language of a translated page, the name of its folder (man/ru/radixel.1)."""
+    return os.path.basename(os.path.dirname(page))
+
+
 def main():
     readme, english, translations = sys.argv[1], sys.argv[2], sys.argv[3:]
     expected = [head.rstrip(".") for head in readme_behaviours(readme)]
@@ -71,6 +82,14 @@ def main():
         elif page == english and [h.rstrip(".") for h in heads] != expected:
             failures.append("%s: the mended behaviours %r, README names %r"
                             % (page, heads, expected))
+        elif language(page) in README_SECTIONS:
+            # README writes the en dash that the page's \(en gives, which the English list
+            # writes as "-".
+            words = [h.rstrip(".").replace("–", "-")
+                     for h in readme_behaviours(readme, README_SECTIONS[language(page)])]
+            if [h.rstrip(".") for h in heads] != words:
+                failures.append("%s: the mended behaviours %r, README names %r"
+                                % (page, heads, words))
         elif len(heads) != len(expected):
             failures.append("%s: %d mended behaviours, README names %d"
                             % (page, len(heads), len(expected)))

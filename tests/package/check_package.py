@@ -13,7 +13,9 @@ The work folder is emptied first and keeps the tarball, the builds and the packa
 with --autopkgtests, the autopkgtests alone run on the packages that the first form left there.
 """
 
+import datetime
 import email.utils
+import json
 import os
 import re
 import shutil
@@ -73,6 +75,99 @@ def changelog_field(tree, field):
                 "-S", field], check=True).stdout.strip()
 
 
+def upstream_releases(tree):
+    """The releases of CHANGELOG.md, the version's home, as (version, date) newest first, read
+    by the build's own reader (cmake/Version.cmake)."""
+    listed = run(["cmake", "-P", os.path.join(tree, "cmake", "Version.cmake")],
+                 check=True).stdout
+    return [tuple(line.split()) for line in listed.splitlines() if line.strip()]
+
+
+def debian_entries(tree):
+    """The entries of debian/changelog as (upstream version, Debian revision, date), newest
+    first."""
+    listed = run(["dpkg-parsechangelog", "-l", os.path.join(tree, "debian", "changelog"),
+                  "--all", "--format", "rfc822"], check=True).stdout
+    entries = []
+    for paragraph in listed.split("\n\n"):
+        version = re.search(r"^Version: (\S+)$", paragraph, flags=re.M)
+        date = re.search(r"^Date: (.+)$", paragraph, flags=re.M)
+        if version and date:
+            upstream, _, revision = version.group(1).rpartition("-")
+            day = email.utils.parsedate_to_datetime(date.group(1)).strftime("%Y-%m-%d")
+            entries.append((upstream, revision, day))
+    return entries
+
+
+def check_changelogs_agree(checks, source, releases):
+    """debian/changelog follows CHANGELOG.md: its newest entry packages the newest release, no
+    sooner than that release's date, every entry a release CHANGELOG.md lists."""
+    entries = debian_entries(source)
+    dates = dict(releases)
+    checks.expect(entries and releases and entries[0][0] == releases[0][0]
+                  and entries[0][2] >= releases[0][1]
+                  and all(version in dates and day >= dates[version]
+                          for version, _, day in entries),
+                  "debian/changelog's entries %r package the releases of CHANGELOG.md %r, the "
+                  "newest the newest, none before its release" % (entries, releases))
+
+
+def lintian_version():
+    said = run(["lintian", "--version"], check=True).stdout
+    return tuple(int(part) for part in re.search(r"(\d+)\.(\d+)", said).groups())
+
+
+def standards_version(tree):
+    with open(os.path.join(tree, "debian", "control"), encoding="utf-8") as control:
+        return re.search(r"^Standards-Version: (\S+)$", control.read(), flags=re.M).group(1)
+
+
+def lintian_policy_releases():
+    """The releases of the Debian policy that this lintian knows, as x.y.z."""
+    with open("/usr/share/lintian/data/debian-policy/releases.json", encoding="utf-8") as data:
+        releases = json.load(data)["releases"]
+    return {".".join(release["version"].split(".")[:3]) for release in releases}
+
+
+# The tags that lintian may report, each only while the reason beside it holds, which the check
+# confirms: (whether it holds for this tree and this lintian, why). Every other tag of every
+# severity, experimental ones included, fails the test.
+LINTIAN_EXCUSES = {
+    "initial-upload-closes-no-bugs": (
+        lambda tree, version: "(Closes: #<ITP>)" in open(
+            os.path.join(tree, "debian", "changelog"), encoding="utf-8").read(),
+        "the first upload closes the ITP bug, which the project's owner has not filed yet: "
+        "debian/changelog holds the placeholder #<ITP>, which no tool reads as a bug number"),
+    "newer-standards-version": (
+        lambda tree, version: standards_version(tree) not in lintian_policy_releases(),
+        "this lintian (Debian 12's) knows the policy only up to 4.6.2; the package follows "
+        "4.7.2, the one Debian 13's lintian knows as current"),
+    "debian-watch-does-not-check-openpgp-signature": (
+        lambda tree, version: "PLACEHOLDER" in open(
+            os.path.join(tree, "debian", "watch"), encoding="utf-8").read(),
+        "the project publishes no signed release yet: where and with which key it will sign "
+        "its tarballs only the owner can say, with the watch file's placeholder"),
+}
+
+
+def check_lintian(checks, tree, changes):
+    """lintian as strictly as it can be run, on the source package, the .changes and the .deb:
+    no tag, experimental ones included, but those excused above."""
+    version = lintian_version()
+    lint = run(["lintian", "--pedantic", "--display-experimental", "--info", "--fail-on", "none"]
+               + changes)
+    print(lint.stdout, end="")
+    tags = re.findall(r"^[EWIPXC]: \S+(?: \S+)?: (\S+)", lint.stdout, flags=re.M)
+    checks.expect(lint.returncode == 0 and all(os.path.exists(name) for name in changes),
+                  "lintian --pedantic --display-experimental runs on the source package, the "
+                  ".changes and the .deb " + lint.stderr)
+    for tag in sorted(set(tags)):
+        holds, why = LINTIAN_EXCUSES.get(tag, (lambda tree, version: False, None))
+        excused = holds(tree, version)
+        checks.expect(excused, "lintian %d.%d: %s%s" % (version + (tag, (", as " + why)
+                                                                if excused else "")))
+
+
 def check_control_fields(checks, deb):
     fields = run(["dpkg-deb", "-f", deb], check=True).stdout
     checks.expect(re.search(r"^Section: math$", fields, flags=re.M) is not None,
@@ -90,6 +185,9 @@ def check_contents(checks, deb):
     paths = {line.split()[-1] for line in listing.splitlines() if line.split()}
     for path in EXPECTED_FILES:
         checks.expect(path in paths, "dpkg -c lists " + path)
+    # /bin, /lib and /sbin are links into /usr, where a package must install (policy 10.1).
+    aliased = sorted(path for path in paths if re.match(r"\./(s?bin|lib[^/]*)/", path))
+    checks.expect(not aliased, "nothing is installed under /bin, /lib or /sbin: %r" % aliased)
 
 
 def check_installed_files(checks, deb, root, version, date):
@@ -105,9 +203,13 @@ def check_installed_files(checks, deb, root, version, date):
                   + valid.stdout)
     check_languages(checks, os.path.join(share, "applications", APP_ID + ".desktop"), metainfo)
     with open(metainfo, encoding="utf-8") as xml:
-        releases = re.findall(r'<release version="([^"]+)" date="([^"]+)"', xml.read())
+        text = xml.read()
+    releases = re.findall(r'<release version="([^"]+)" date="([^"]+)"', text)
+    homepage = run(["dpkg-deb", "-f", deb, "Homepage"], check=True).stdout.strip()
+    checks.expect(re.findall(r'<url type="homepage">([^<]*)</url>', text) == [homepage],
+                  "the metainfo's home page is debian/control's " + homepage)
     checks.expect(releases[:1] == [(version, date)],
-                  "the newest release of the metainfo is debian/changelog's %s of %s: %r"
+                  "the newest release of the metainfo is CHANGELOG.md's %s of %s: %r"
                   % (version, date, releases))
     env = dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ="", MANWIDTH="80")
     for page in ("man1", "ru/man1"):
@@ -195,7 +297,8 @@ def check_languages(checks, desktop_entry, metainfo):
                       % (key, keys.get(key), keys.get(key + "[ru]")))
     root = ElementTree.parse(metainfo).getroot()
     russian = "{http://www.w3.org/XML/1998/namespace}lang"
-    for tag in ("name", "summary", "description/p", "developer/name", "keywords/keyword"):
+    for tag in ("name", "summary", "description/p", "developer/name", "keywords/keyword",
+                "screenshots/screenshot/caption"):
         texts = [(element.get(russian), element.text) for element in root.findall(tag)]
         default = [text for lang, text in texts if lang is None]
         translated = [text for lang, text in texts if lang == "ru"]
@@ -218,10 +321,10 @@ def check_hardening(checks, program, build_log):
             name, value, (", as " + why) if excused else ""))
 
 
-def make_tarball(checks, source, work, upstream):
+def make_tarball(checks, source, work, upstream, date):
     """The upstream tarball, made by the one command README names from the tree and from a
     copy of it whose files are newer and private: the same bytes both times, the tree's files in
-    name order, root's, dated by debian/changelog."""
+    name order, root's, dated by CHANGELOG.md's newest release."""
     again = os.path.join(work, "again")
     copy = os.path.join(again, "radixel")
     for name in tracked_files(source):
@@ -242,7 +345,8 @@ def make_tarball(checks, source, work, upstream):
                                             "rb") as second:
         checks.expect(first.read() == second.read(),
                       "made from the copy, the tarball is the same bytes")
-    timestamp = int(changelog_field(source, "Timestamp"))
+    timestamp = int(datetime.datetime.strptime(date, "%Y-%m-%d").replace(
+        tzinfo=datetime.timezone.utc).timestamp())
     with tarfile.open(tarball) as archive:
         members = archive.getmembers()
     prefix = "radixel-%s/" % upstream
@@ -251,12 +355,12 @@ def make_tarball(checks, source, work, upstream):
         name.startswith(prefix) for name in names), "its names are in order, under " + prefix)
     checks.expect(all(member.mtime == timestamp and member.uid == 0 and member.gid == 0
                       for member in members),
-                  "every file is dated %d (debian/changelog) and owned by root" % timestamp)
+                  "every file is dated %d (CHANGELOG.md's %s) and owned by root"
+                  % (timestamp, date))
     upstream_files = sorted(name for name in tracked_files(source)
-                            if name == "debian/changelog" or not name.startswith("debian/"))
+                            if not name.startswith("debian/"))
     checks.expect([name[len(prefix):] for name in names] == upstream_files,
-                  "it holds the tree's %d files, of debian/ only the changelog, the version's "
-                  "home" % len(upstream_files))
+                  "it holds the tree's %d files, and none of debian/" % len(upstream_files))
     return tarball
 
 
@@ -270,15 +374,14 @@ def show_tail(log_path):
         print(log.read()[-5000:])
 
 
-def check_source_package(checks, source, work, upstream, version, env):
+def check_source_package(checks, source, work, upstream, date, version, env):
     """The upstream tarball from the tree, with the packaging of the tree added, gives the
     source package; the source package, unpacked, is the tree every build starts from."""
-    tarball = make_tarball(checks, source, work, upstream)
+    tarball = make_tarball(checks, source, work, upstream, date)
     if tarball is None:
         return None
     run(["tar", "-C", work, "-xzf", tarball], check=True)
     tree = os.path.join(work, "radixel-" + upstream)
-    shutil.rmtree(os.path.join(tree, "debian"))
     for name in tracked_files(source):
         if name.startswith("debian/"):
             os.makedirs(os.path.dirname(os.path.join(tree, name)), exist_ok=True)
@@ -463,15 +566,17 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     version = changelog_field(source, "Version")
-    upstream = version.rsplit("-", 1)[0]
+    releases = upstream_releases(source)
+    upstream, date = releases[0]
     arch = run(["dpkg", "--print-architecture"], check=True).stdout.strip()
     env = dict(os.environ, DEB_BUILD_OPTIONS="parallel=%d" % len(os.sched_getaffinity(0)))
 
     checks = Checks()
     checks.expect(version == upstream + "-1" and changelog_field(source, "Distribution"),
-                  "debian/changelog's version %s is upstream %s, Debian revision 1"
+                  "debian/changelog's version %s is CHANGELOG.md's %s, Debian revision 1"
                   % (version, upstream))
-    dsc = check_source_package(checks, source, work, upstream, version, env)
+    check_changelogs_agree(checks, source, releases)
+    dsc = check_source_package(checks, source, work, upstream, date, version, env)
     deb = dsc and check_native_build(checks, dsc, work, version, arch, env)
     if not deb:
         return 1
@@ -480,16 +585,11 @@ def main():
                       "the source package declares its autopkgtests (Testsuite: autopkgtest)")
     changes = [os.path.join(work, "radixel_%s_%s.changes" % (version, kind))
                for kind in ("source", arch)]
-    lint = run(["lintian", "--pedantic", "--info", "--fail-on", "error,warning"] + changes)
-    print(lint.stdout, end="")
-    checks.expect(lint.returncode == 0 and all(os.path.exists(name) for name in changes),
-                  "lintian --pedantic --info --fail-on error,warning passes on the source "
-                  "package, the .changes and the .deb")
+    check_lintian(checks, source, changes)
     check_control_fields(checks, deb)
     check_contents(checks, deb)
-    date = email.utils.parsedate_to_datetime(changelog_field(source, "Date"))
     program = check_installed_files(checks, deb, os.path.join(work, "installed"), upstream,
-                                    date.strftime("%Y-%m-%d"))
+                                    date)
     check_hardening(checks, program, os.path.join(work, "build.log"))
     check_cross_build(checks, dsc, work, version)
     print("%d checks, %d failing" % (checks.count, len(checks.failures)))
