@@ -42,17 +42,23 @@ val LabelPeer::Create() {
   if ((style & Toolkit::kLargeFont) != 0) element["classList"].call<void>("add", val("large"));
   if ((style & Toolkit::kBordered) != 0) element["classList"].call<void>("add", val("bordered"));
   element.set("textContent", Utf8(label.Caption()));
+  SetAttribute(element, "aria-label", NameOf(label.Caption()));
   return element;
 }
 
-// A label named by its caption, such as the sign of an operation, is known by its accessible
-// name only while the caption is empty.
+// A label is known by its caption; one with an accessible name by that name, and one named by
+// its caption, such as the sign of an operation, by its accessible name only while the caption
+// is empty.
+std::string_view LabelPeer::NameOf(std::string_view caption) const {
+  if (Row().accessibleName.empty()) return caption;
+  if ((Row().style & Toolkit::kNamedByCaption) != 0 && !caption.empty()) return caption;
+  return Row().accessibleName;
+}
+
 void LabelPeer::ShowText(const std::string& caption) {
   if (Element().isUndefined()) return;
   Element().set("textContent", Utf8(caption));
-  if ((Row().style & Toolkit::kNamedByCaption) != 0) {
-    SetAttribute(Element(), "aria-label", caption.empty() ? Row().accessibleName : caption);
-  }
+  SetAttribute(Element(), "aria-label", NameOf(caption));
 }
 
 void LabelPeer::ShowEnabled(bool enabled) {

@@ -3,6 +3,8 @@
 
 // The peers of the controls that show a caption: buttons, labels and frames.
 
+#include <string_view>
+
 #include "web/control_peers.h"
 
 namespace WebToolkit {
@@ -26,6 +28,9 @@ class LabelPeer : public ElementPeer {
 
  protected:
   val Create() override;
+
+ private:
+  std::string_view NameOf(std::string_view caption) const;
 };
 
 // A frame is a group named by its caption, which holds the elements of its controls.
