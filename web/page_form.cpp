@@ -26,20 +26,18 @@ bool Matches(const val& event, const std::string& shortcut) {
 
 PageForm::PageForm(Toolkit::Form& form, PageDesktop& desktop) : form_(form), desktop_(desktop) {
   form_.Attach(this);
+  Build();
 }
 
 PageForm::~PageForm() { form_.Attach(nullptr); }
 
 void PageForm::ShowWindow() {
-  const bool first = panel_.isUndefined();
-  if (first) Build();
   RemoveAttribute(panel_, "hidden");
-  if (first && !firstStop_.isUndefined()) firstStop_.call<void>("focus");
+  if (!shown_ && !firstStop_.isUndefined()) firstStop_.call<void>("focus");
+  shown_ = true;
 }
 
-void PageForm::HideWindow() {
-  if (!panel_.isUndefined()) SetAttribute(panel_, "hidden", "");
-}
+void PageForm::HideWindow() { SetAttribute(panel_, "hidden", ""); }
 
 void PageForm::Build() {
   const std::string& name = form_.Name();
