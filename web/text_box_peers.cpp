@@ -229,7 +229,7 @@ void LineBoxPeer::ShowEnabled(bool enabled) {
   val box = Element();
   if (box.isUndefined()) return;
   box.set("readOnly", val(!enabled || (Box().Locked() && !Box().FiltersKeys())));
-  box.set("tabIndex", val(enabled ? 0 : -1));
+  box.set("tabIndex", val(enabled ? TabIndex() : -1));
   if (enabled) {
     RemoveAttribute(box, "aria-disabled");
   } else {
