@@ -335,13 +335,13 @@ void ScreenReaderAnswersTest::aBoxThatTakesNoEditIsReadOnly_data() {
   QTest::newRow("an open number box") << false << "Text1"
                                       << "1" << true << true;
   QTest::newRow("a number box locked by a refused key") << false << "Text1"
-                                                        << "G" << false << true;
+                                                        << "G" << true << true;
   QTest::newRow("the conversion result") << false << "Text2"
                                          << "" << false << false;
   QTest::newRow("the arithmetic result") << false << "Text4"
                                          << "" << false << false;
   QTest::newRow("the input box, locked at start") << true << "Text3"
-                                                  << "" << false << true;
+                                                  << "" << true << true;
   QTest::newRow("the running result") << true << "Text4"
                                       << "" << false << false;
   QTest::newRow("the equation line") << true << "Ans"
