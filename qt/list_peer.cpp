@@ -33,7 +33,18 @@ QWidget* ListPeer::Create(QWidget* parent) {
 void ListPeer::Choose(int index) {
   if (!PassUserAction([this, index] { List().UserChoose(index); })) {
     ShowListIndex(List().ListIndex());
+    return;
   }
+  if (list_ && list_->SteppedClosed()) TellSteppedChoice();
+}
+
+// A choice stepped to on the closed list is told as the list then holds it, once its handler
+// has run (a refused base is set back): from Qt 6.8 on the list tells it itself, with each step;
+// before, it tells a screen reader nothing.
+void ListPeer::TellSteppedChoice() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  DesktopRef().Announce(List().Text());
+#endif
 }
 
 // The user's choice, judged when it is asked for and made once the screen reader has had its
