@@ -182,7 +182,7 @@ void KeyboardPasteTest::theInputBoxTakesAPasteAfterAnyLock() {
   const std::string before = box.Text();
   QVERIFY(box.Locked());
   QVERIFY(!edit->isReadOnly());
-  edit->setCursorPosition(edit->text().size());
+  edit->setCursorPosition(static_cast<int>(edit->text().size()));
   QGuiApplication::clipboard()->setText(QStringLiteral("7"));
 
   paste(edit);

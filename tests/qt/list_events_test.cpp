@@ -49,7 +49,7 @@ void ListEventsTest::aClosedListsItemsTellNothing_data() {
   QTest::addColumn<Step>("step");
   QTest::addColumn<int>("chosenAfter");
 
-  const auto keys = [](std::vector<Qt::Key> pressed) {
+  const auto keys = [](const std::vector<Qt::Key>& pressed) {
     return Step([pressed](QtProgram&, QComboBox* list) {
       for (const Qt::Key key : pressed) QTest::keyClick(list, key);
     });
