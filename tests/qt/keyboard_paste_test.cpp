@@ -4,9 +4,12 @@
 // the same message past the limit, and a refused one leaves the box and its lock as they were.
 // No lock refuses it: a lock holds the key that set it and nothing after.
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <functional>
 
@@ -49,8 +52,23 @@ const NumberBox kBoxes[] = {
     {true, "Text3", "Combo3"},
 };
 
-// The menu's paste, beside the keys.
-void AddRows() {
+// Text of the clipboard dragged in from elsewhere and dropped at the end of the box, as far as
+// the box lets the drag move over it.
+void DropTheClipboard(QLineEdit* edit) {
+  QMimeData data;
+  data.setText(QGuiApplication::clipboard()->text());
+  const QPoint at(edit->width() - 2, edit->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &move);
+  if (!move.isAccepted()) return;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+}
+
+// The menu's paste, beside the keys, and a drop where a row asks for it.
+void AddRows(bool withDrop = false) {
   QTest::addColumn<NumberBox>("number");
   QTest::addColumn<Paste>("paste");
   const Paste ctrlV = [](QLineEdit* edit) {
@@ -65,6 +83,7 @@ void AddRows() {
     QTest::newRow(name + " Ctrl+V") << number << ctrlV;
     QTest::newRow(name + " Shift+Insert") << number << shiftInsert;
     QTest::newRow(name + " menu") << number << menu;
+    if (withDrop) QTest::newRow(name + " drop") << number << Paste(DropTheClipboard);
   }
 }
 
@@ -102,7 +121,7 @@ class KeyboardPasteTest : public QObject {
  private slots:
   void aPasteOverTheSelectedZeroIsTaken_data() { AddRows(); }
   void aPasteOverTheSelectedZeroIsTaken();
-  void aPasteAfterAMovingKeyIsTaken_data() { AddRows(); }
+  void aPasteAfterAMovingKeyIsTaken_data() { AddRows(true); }
   void aPasteAfterAMovingKeyIsTaken();
   void theInputBoxTakesAPasteAfterAnyLock_data();
   void theInputBoxTakesAPasteAfterAnyLock();
