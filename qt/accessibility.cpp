@@ -79,15 +79,15 @@ class LineEditAccessible : public QAccessibleWidget,
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     // A disabled box, such as a result box, offers no edit at all: Qt's edit calls cannot tell
-    // a refusal. A locked box keeps the offer, since it takes edits again once unlocked, and a
-    // screen reader may keep what it was first offered.
+    // a refusal. A number box's lock holds only the key that set it, and its edits are pastes.
     if (type == QAccessible::EditableTextInterface) {
       return Edit()->isEnabled() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
     }
     return QAccessibleWidget::interface_cast(type);
   }
 
-  // A locked or disabled box is read-only to a screen reader: it takes no edit.
+  // A box that takes no edit is read-only to a screen reader: a disabled one, or one locked
+  // whole. A number box is locked key by key and is never read-only between keys.
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = Edit()->isReadOnly() || !Edit()->isEnabled();

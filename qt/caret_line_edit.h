@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A one-line text box that keeps showing its caret while it is locked: a locked number box
-// still has the focus and the caret the next accepted key types at. Text pasted into it by any
+// A one-line text box that keeps showing its caret while it is read-only, as a box locked whole
+// is (a number box is read-only only while a key that locked it acts). Text pasted into it by any
 // route (the keys, the menu, the middle button, a drop from elsewhere, a screen reader's edit)
 // never goes in by itself: it goes to the box's logic as a paste, which writes the box.
 

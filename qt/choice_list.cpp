@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <utility>
 
@@ -84,12 +85,51 @@ void ChoiceList::MarkChoice(Told told) {
   }
 }
 
+// A key of the closed list steps its choice. A typed key finds its item through the items,
+// which would tell a screen reader of marks that the binding sets back at once, such as the item
+// of the choice before: the items follow the choice unheard, and the choice is told once made.
+void ChoiceList::keyPressEvent(QKeyEvent* event) {
+  if (view()->isVisible()) {
+    QComboBox::keyPressEvent(event);
+    return;
+  }
+  const Raised stepping(steppingClosed_);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  const bool typed =
+      !event->text().isEmpty() && event->text().at(0).isPrint() && event->key() != Qt::Key_Space;
+  const QSignalBlocker unheard(typed ? view()->selectionModel() : nullptr);
+#endif
+  QComboBox::keyPressEvent(event);
+}
+
 void ChoiceList::Marked(const QItemSelection& selected) {
-  if (marking_ || view()->isVisible()) return;
+  if (marking_) return;
+  if (view()->isVisible()) {
+    MovedToMark();
+    return;
+  }
   const QModelIndexList items = selected.indexes();
   const int asked = items.size() == 1 ? items.front().row() : -1;
   MarkChoice(Told::kMarks);
   if (asked >= 0 && asked != currentIndex() && asked_) asked_(asked);
+}
+
+// In the open items the marked item is the one the user stands on, which Return chooses: a
+// screen reader's mark of another item moves the user there, and its unmark of the item the user
+// stands on is set back.
+void ChoiceList::MovedToMark() {
+  const Raised marking(marking_);
+  QItemSelectionModel* selection = view()->selectionModel();
+  const QModelIndex standing = selection->currentIndex();
+  QModelIndex asked;
+  for (const QModelIndex& item : selection->selectedIndexes()) {
+    if (item != standing) asked = item;
+  }
+  if (asked.isValid()) {
+    selection->setCurrentIndex(asked, QItemSelectionModel::ClearAndSelect);
+  } else if (standing.isValid() && !selection->isSelected(standing)) {
+    selection->select(standing, QItemSelectionModel::ClearAndSelect);
+  }
 }
 
 }  // namespace QtToolkit

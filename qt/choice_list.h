@@ -4,7 +4,8 @@
 // A drop-down list whose items, open or not, mark the list's choice and no other. A screen
 // reader reaches the items of a closed list too (it selects or toggles one): such a mark is not
 // taken by the items but asked of the list's owner as a choice; while the items are open, the
-// marked item is only the one the user moves over, until the list closes.
+// marked item is only the one the user moves over, until the list closes, and a screen reader's
+// mark there moves the user to that item, so that Return chooses the item it marked.
 
 #include <QComboBox>
 #include <QItemSelection>
@@ -24,18 +25,25 @@ class ChoiceList : public QComboBox {
   // Shows the choice at `index` (-1: none) and marks its item alone.
   void ShowChoice(int index);
   void showPopup() override;
+  // Whether the choice being made was stepped to by a key on the closed list (Up, Down, Home,
+  // End, Page Up, Page Down or a typed item), which Qt before 6.8 tells a screen reader nothing
+  // of.
+  bool SteppedClosed() const { return steppingClosed_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   enum class Told { kNothing, kMarks };
   void MarkChoice(Told told = Told::kNothing);
   void Marked(const QItemSelection& selected);
+  void MovedToMark();
 
   std::function<bool()> mayOpen_;
   std::function<void(int)> asked_;
   bool marking_ = false;
+  bool steppingClosed_ = false;
 };
 
 }  // namespace QtToolkit

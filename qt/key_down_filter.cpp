@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -42,6 +44,32 @@ bool IsModifier(int key) {
   }
 }
 
+// Makes a text widget read-only for as long as it lives, and then as it was: a widget locked
+// for good stays read-only.
+class ReadOnlyWhile {
+ public:
+  explicit ReadOnlyWhile(QObject* widget)
+      : line_(qobject_cast<QLineEdit*>(widget)),
+        lines_(qobject_cast<QPlainTextEdit*>(widget)),
+        was_(line_ != nullptr ? line_->isReadOnly() : lines_ != nullptr && lines_->isReadOnly()) {
+    Set(true);
+  }
+  ReadOnlyWhile(const ReadOnlyWhile&) = delete;
+  ReadOnlyWhile& operator=(const ReadOnlyWhile&) = delete;
+  ~ReadOnlyWhile() { Set(was_); }
+  bool Holds() const { return line_ != nullptr || lines_ != nullptr; }
+
+ private:
+  void Set(bool readOnly) const {
+    if (line_ != nullptr) line_->setReadOnly(readOnly);
+    if (lines_ != nullptr) lines_->setReadOnly(readOnly);
+  }
+
+  QLineEdit* line_;
+  QPlainTextEdit* lines_;
+  bool was_;
+};
+
 }  // namespace
 
 KeyDownFilter::KeyDownFilter(Toolkit::TextBox& box, const Toolkit::Desktop& desktop,
@@ -60,7 +88,11 @@ bool KeyDownFilter::eventFilter(QObject* watched, QEvent* event) {
                                      [&] { box_.UserKeyDown(VirtualKey(PressOf(key))); });
   // A refused key never reaches the box.
   if (!passed || desktop_.Ended()) return true;
-  if (box_.Locked() || box_.KeyCharacter().empty()) return false;
+  if (box_.Locked()) {
+    ActLocked(watched, key);
+    return true;
+  }
+  if (box_.KeyCharacter().empty()) return false;
   TypeKeyCharacter(watched, key);
   return true;
 }
@@ -68,11 +100,25 @@ bool KeyDownFilter::eventFilter(QObject* watched, QEvent* event) {
 // The same key, with the same modifiers, acts on the widget as the original would, with the
 // box's key character as its text.
 void KeyDownFilter::TypeKeyCharacter(QObject* widget, const QKeyEvent& key) {
-  QKeyEvent typed(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
-                  key.nativeVirtualKey(), key.nativeModifiers(), FromUtf8(box_.KeyCharacter()),
-                  key.isAutoRepeat(), static_cast<quint16>(key.count()), key.device());
+  Send(widget, key, FromUtf8(box_.KeyCharacter()));
+}
+
+// The lock holds its own key and nothing after it: the widget is read-only while that key acts,
+// so that the key types and deletes nothing and still moves the caret, and between keys a
+// number box takes a paste and reads as editable. (Qt tells assistive technologies nothing of a
+// change of the read-only state alone.)
+void KeyDownFilter::ActLocked(QObject* widget, const QKeyEvent& key) {
+  const ReadOnlyWhile held(widget);
+  if (held.Holds()) Send(widget, key, key.text());
+}
+
+// Sent through the application, which hands a key that the widget ignores on to its parent.
+void KeyDownFilter::Send(QObject* widget, const QKeyEvent& key, const QString& text) {
+  QKeyEvent sent(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                 key.nativeVirtualKey(), key.nativeModifiers(), text, key.isAutoRepeat(),
+                 static_cast<quint16>(key.count()), key.device());
   const QScopedValueRollback<bool> typing(typing_, true);
-  QCoreApplication::sendEvent(widget, &typed);
+  QCoreApplication::sendEvent(widget, &sent);
 }
 
 }  // namespace QtToolkit

@@ -2,7 +2,7 @@
 #pragma once
 
 // Raises a text box's KeyDown before the key reaches its widget. The key then acts on the
-// widget, whose read-only state is the box's Locked: a locked box keeps its text, though the
+// widget; a key that locked the box acts as on a read-only widget and keeps the text, though the
 // caret still moves and the text can still be copied. Where the handler set a key character,
 // the key types that instead of its own.
 
@@ -25,10 +25,12 @@ class KeyDownFilter : public QObject {
 
  private:
   void TypeKeyCharacter(QObject* widget, const QKeyEvent& key);
+  void ActLocked(QObject* widget, const QKeyEvent& key);
+  void Send(QObject* widget, const QKeyEvent& key, const QString& text);
 
   Toolkit::TextBox& box_;
   const Toolkit::Desktop& desktop_;
-  bool typing_ = false;  // the key with the box's character is on its way to the widget
+  bool typing_ = false;  // the key, let through or held, is on its way to the widget
 };
 
 }  // namespace QtToolkit

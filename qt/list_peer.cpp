@@ -33,7 +33,17 @@ QWidget* ListPeer::Create(QWidget* parent) {
 // hidden list and no list under a message box receives; a screen reader's asked choice leaves the
 // list's choice as it was. So a refused choice has nothing shown to set back.
 void ListPeer::Choose(int index) {
-  PassUserAction([this, index] { List().UserChoose(index); });
+  if (!PassUserAction([this, index] { List().UserChoose(index); })) return;
+  if (list_ && list_->SteppedClosed()) TellSteppedChoice();
+}
+
+// A choice stepped to on the closed list is told as the list then holds it, once its handler
+// has run (a refused base is set back): from Qt 6.8 on the list tells it itself, with each step;
+// before, it tells a screen reader nothing.
+void ListPeer::TellSteppedChoice() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  DesktopRef().Announce(List().Text());
+#endif
 }
 
 // The user's choice, judged when it is asked for and made once the screen reader has had its

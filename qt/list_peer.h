@@ -21,6 +21,7 @@ class ListPeer : public WidgetPeer {
  private:
   Toolkit::ComboBox& List() const;
   void Choose(int index);
+  void TellSteppedChoice();
   void AskedByScreenReader(int index);
   QPointer<ChoiceList> list_;
 };

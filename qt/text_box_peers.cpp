@@ -85,8 +85,10 @@ void LineEditPeer::ShowText(const std::string& text) {
   edit_->setCursorPosition(Utf16Position(shown, Box().SelStart()));
 }
 
+// A box whose keys pass its KeyDown handler is locked key by key, by its key filter: between
+// keys it takes pastes and reads as editable. Another box is locked whole.
 void LineEditPeer::ShowLocked(bool locked) {
-  if (edit_) edit_->setReadOnly(locked);
+  if (edit_) edit_->setReadOnly(locked && !Box().FiltersKeys());
 }
 
 void LineEditPeer::ShowCaret(std::size_t characters) {

@@ -35,14 +35,14 @@ void TextBox::UserKeyDown(KeyCode key) {
 }
 
 bool TextBox::UserEdited(std::string text, std::size_t caret) {
-  if (locked_ || !Enabled()) return false;
+  if (!Enabled() || (locked_ && !FiltersKeys())) return false;
   text_ = std::move(text);
   selStart_ = caret;
   return true;
 }
 
 void TextBox::UserPaste(const Paste& paste) {
-  if (!locked_ && Enabled() && paste_) paste_(paste);
+  if (Enabled() && paste_) paste_(paste);
 }
 
 void ComboBox::SetListIndex(int index) {

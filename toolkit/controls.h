@@ -90,15 +90,18 @@ class TextBox : public Control {
   void UserTypes(std::string character) { typed_ = std::move(character); }
   const std::string& Typed() const { return typed_; }
 
-  // A key pressed in the box, before it acts on the text; the toolkit then lets it act only when
-  // the box is not locked, typing the key character where the handler set one. A disabled box
-  // raises nothing.
+  // A key pressed in the box, before it acts on the text; the toolkit then lets it type or delete
+  // only when the box is not locked, typing the key character where the handler set one (a
+  // locked key may still move the caret). A disabled box raises nothing.
   void UserKeyDown(KeyCode key);
-  // The text after a key acted on the box; raises no event. A locked or disabled box keeps its
-  // text: returns whether the box took the edit.
+  // The text after the user edited the box; raises no event. A disabled box keeps its text, and
+  // so does a locked box without a KeyDown handler, such as the equation line. The lock of a box
+  // whose keys pass its KeyDown handler holds the key that set it and nothing after: the toolkit
+  // keeps that key off the text, and an edit that no key made (the menu's Delete) is taken.
+  // Returns whether the box took the edit.
   bool UserEdited(std::string text, std::size_t caret);
-  // A paste by the user: a locked or disabled box refuses it, any other box hands it to its
-  // paste handler.
+  // A paste by the user: a disabled box refuses it, any other box hands it to its paste handler,
+  // whatever key came before; a lock holds keys only.
   void UserPaste(const Paste& paste);
   // The user moved the caret without changing the text.
   void UserMovedCaret(std::size_t caret) { selStart_ = caret; }

@@ -126,7 +126,8 @@ std::optional<int> Watch::KeypadBase() const {
 
 void Watch::Pasting(const Toolkit::TextBox* box) {
   pasted_ = box;
-  pastedTakes_ = box != nullptr && box->Enabled() && !box->Locked();
+  // Whatever key locked the box before: a lock holds keys only.
+  pastedTakes_ = box != nullptr && box->Enabled();
 }
 
 void Watch::Before(const Toolkit::Control* target) {
@@ -358,8 +359,8 @@ void Watch::CheckCommas() {
   }
 }
 
-// A paste changes its own box only, and only a box that takes it: enabled, unlocked, and with
-// room for it, else it is told.
+// A paste changes its own box only, and only a box that takes it: enabled, locked or not, and
+// with room for it, else it is told.
 void Watch::CheckPaste() const {
   if (pasted_ == nullptr) return;
   const Toolkit::Form& window = OnExtended() ? app_.Extended().Window() : app_.Simple().Window();

@@ -77,5 +77,5 @@ class Watch {
   // text did not pass the key filter.
   std::set<const Toolkit::TextBox*> unfiltered_;
   const Toolkit::TextBox* pasted_ = nullptr;
-  bool pastedTakes_ = false;  // the box pasted into was enabled and unlocked
+  bool pastedTakes_ = false;  // the box pasted into was enabled
 };

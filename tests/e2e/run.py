@@ -23,6 +23,7 @@ import calculator  # noqa: E402
 import scenarios_desktop  # noqa: E402
 import scenarios_extended  # noqa: E402
 import scenarios_keyboard_paste  # noqa: E402
+import scenarios_list_speech  # noqa: E402
 import scenarios_routes  # noqa: E402
 import scenarios_screen_reader  # noqa: E402
 import scenarios_shell  # noqa: E402
@@ -36,7 +37,8 @@ from keyboard_mouse import KeyboardMouse  # noqa: E402
 SCENARIOS = (scenarios_simple.SCENARIOS + scenarios_extended.SCENARIOS + scenarios_shell.SCENARIOS
              + scenarios_desktop.SCENARIOS + scenarios_routes.SCENARIOS
              + scenarios_speech.SCENARIOS + scenarios_wayland.SCENARIOS
-             + scenarios_screen_reader.SCENARIOS + scenarios_keyboard_paste.SCENARIOS)
+             + scenarios_screen_reader.SCENARIOS + scenarios_keyboard_paste.SCENARIOS
+             + scenarios_list_speech.SCENARIOS)
 
 
 def _story(scenario):

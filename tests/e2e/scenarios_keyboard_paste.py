@@ -64,6 +64,12 @@ def ctrl_v_and_shift_insert_paste_as_the_menu_does(program):
     # The box is as unlocked as it was: the next key types.
     cool.keys("0")
     expect(lambda: cool.text(INPUT), "51f0", "the input box after a key")
+    # A moving key and a refused key lock the box against their own characters only.
+    clipboard.put(program.session, "2A")
+    cool.keys("End", "Control_L+v")
+    expect(lambda: cool.text(INPUT), "51f02A", "the input box after End and Ctrl+V")
+    cool.keys("g", "Shift+Insert")
+    expect(lambda: cool.text(INPUT), "51f02A2A", "the input box after a refused G and Shift+Insert")
 
 
 def ctrl_v_and_shift_insert_paste_on_wayland(program):

@@ -144,6 +144,14 @@ class Orca:
             raise Failure("%s: expected an utterance with %r, heard %r"
                           % (what, words, self.heard()[since:]))
 
+    def expect_heard_where(self, holds, since, what):
+        """Waits for an utterance after the mark for which holds is true."""
+        try:
+            return wait_for(lambda: [said for said in self.heard()[since:] if holds(said)],
+                            PATIENCE, what)
+        except NotFound:
+            raise Failure("%s: heard %r" % (what, self.heard()[since:]))
+
     def expect_not_heard(self, words, since, what):
         time.sleep(SETTLE)
         said = [said for said in self.heard()[since:] if words in said]

@@ -121,19 +121,54 @@ TEST(PasteTest, GoesInAtItsPlaceWithTheCaretAfterIt) {
   }
 }
 
-TEST(PasteTest, ALockedOrDisabledBoxRefusesIt) {
-  PasteFixture locked;
-  locked.Set("FF", 1);
-  TypeKey(locked.box, Toolkit::Key::Letter('G'));  // refused: the box locks
-  locked.box.UserPaste({"12", 0, 0});
-  EXPECT_EQ(locked.box.Text(), "FF");
+// A lock holds the key that set it and nothing after: whatever key came before, "2A" pasted
+// behind "1F" is taken, and the next key is judged by the key filter again.
+TEST(PasteTest, NoLockRefusesIt) {
+  namespace Key = Toolkit::Key;
+  struct Row {
+    const char* name;
+    BoxKind kind;
+    int base;  // 0: none chosen
+    std::vector<Toolkit::KeyCode> keys;
+  };
+  const std::vector<Row> rows{
+      {"the extended input box, locked at start", BoxKind::Operand, 0, {}},
+      {"a key with no base chosen", BoxKind::Simple, 0, {Key::Digit(1)}},
+      {"the input box after a key with no base chosen", BoxKind::Operand, 0, {Key::End}},
+      {"a refused key", BoxKind::Simple, 16, {Key::Letter('G')}},
+      {"a moving key", BoxKind::Simple, 16, {Key::Digit(1), Key::End}},
+      {"the input box after a refused key", BoxKind::Operand, 16, {Key::Left}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    NumberBoxFixture number(row.kind);
+    if (row.base != 0) number.Choose(row.base);
+    number.box.OnPaste([&number](const Toolkit::Paste& paste) {
+      Functions::PasteIntoNumberBox(number.desktop, number.box, paste);
+    });
+    number.Set("1F", 2);
+    for (const Toolkit::KeyCode key : row.keys) TypeKey(number.box, key);
+    number.Set("1F", 2);
+    ASSERT_TRUE(number.box.Locked());
+    number.desktop.TakeMessages();
 
+    number.box.UserPaste({"2A", 2, 2});
+    EXPECT_EQ(number.box.Text(), "1F2A");
+    EXPECT_EQ(number.box.SelStart(), 4U);
+    EXPECT_TRUE(number.desktop.Messages().empty());
+
+    TypeKey(number.box, Key::Letter('G'), "G");
+    EXPECT_EQ(number.box.Text(), "1F2A");
+    EXPECT_TRUE(number.box.Locked());
+  }
+}
+
+TEST(PasteTest, ADisabledBoxRefusesIt) {
   PasteFixture disabled;
   disabled.Set("FF", 1);
   disabled.box.SetEnabled(false);
   disabled.box.UserPaste({"12", 0, 0});
   EXPECT_EQ(disabled.box.Text(), "FF");
-  EXPECT_TRUE(locked.desktop.Messages().empty());
   EXPECT_TRUE(disabled.desktop.Messages().empty());
 }
 

@@ -36,15 +36,17 @@ namespace Key = Toolkit::Key;
 
 // The action of a text box's own context menu, as the user would pick it, in the language of
 // Qt's texts that the program installed.
-void PasteFromContextMenu(QLineEdit* edit) {
+void PickFromContextMenu(QLineEdit* edit, const char* entry) {
   const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
   for (QAction* action : menu->actions()) {
-    if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")) &&
+    if (action->text().startsWith(QCoreApplication::translate("QLineEdit", entry)) &&
         action->isEnabled()) {
       action->trigger();
     }
   }
 }
+
+void PasteFromContextMenu(QLineEdit* edit) { PickFromContextMenu(edit, "&Paste"); }
 
 // A shortcut pressed where the user is: in the control that has the focus.
 void PressShortcut(const QtToolkit::QtForm& form, Qt::Key key) {
@@ -74,7 +76,7 @@ class BindingTest : public QObject {
   void movingTheCaretInTheEquationLineKeepsItsText();
   void keyDownGetsWindowsKeyCodes_data();
   void keyDownGetsWindowsKeyCodes();
-  void pasteIsTakenOrRefusedByLocked();
+  void pasteIsTakenWhateverKeyCameBefore();
   void shortcutsSwitchOnlyToTheOtherWindow();
   void tabFollowsTheTask();
   void hiddenWindowsKeepTheirState();
@@ -111,10 +113,25 @@ void BindingTest::keyDownRunsBeforeTheKeyAndLockedKeepsTheText() {
   small.Text1.OnKeyDown({});
   QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClick(edit, Qt::Key_End);
+  QCOMPARE(small.Text1.SelStart(), 2u);  // a locked key moves the caret and types nothing
   QTest::keyClick(edit, Qt::Key_Backspace);
   QTest::keyClick(edit, Qt::Key_5);
   QCOMPARE(edit->text(), QStringLiteral("12"));
   QCOMPARE(small.Text1.Text(), "12");
+
+  // An edit that no key made is refused by a box that is locked whole ...
+  edit->selectAll();
+  PickFromContextMenu(edit, "Delete");
+  QCOMPARE(edit->text(), QStringLiteral("12"));
+  QCOMPARE(small.Text1.Text(), "12");
+  // ... and taken by one whose lock held only the key that set it.
+  small.Text1.OnKeyDown([&](Toolkit::KeyCode) { small.Text1.SetLocked(true); });
+  QTest::keyClick(edit, Qt::Key_Q);
+  QVERIFY(small.Text1.Locked());
+  edit->selectAll();
+  PickFromContextMenu(edit, "Delete");
+  QCOMPARE(small.Text1.Text(), "");
+  small.Text1.OnKeyDown({});
 
   // The program's own sets work while the box is locked.
   small.Text1.SetText("7");
@@ -137,7 +154,8 @@ void BindingTest::aLockedBoxWithTheFocusShowsItsCaret() {
   QVERIFY(QTest::qWaitForWindowActive(form.Window()));
   auto* edit = Find<QLineEdit>(form, "Text1");
   edit->setFocus();
-  QVERIFY(edit->isReadOnly());
+  // A box whose keys pass a KeyDown handler is locked key by key, never read-only between keys.
+  QVERIFY(!edit->isReadOnly());
   const QImage shown = edit->grab().toImage();
   int dark = 0;
   for (int y = 0; y < shown.height(); ++y) {
@@ -210,9 +228,9 @@ void BindingTest::keyDownGetsWindowsKeyCodes() {
   QCOMPARE(small.keyDowns.front(), code);
 }
 
-// Text that arrives without a key-down is not filtered: the box takes it while unlocked and
-// refuses it while the last key locked it.
-void BindingTest::pasteIsTakenOrRefusedByLocked() {
+// Text that arrives without a key-down is not filtered, and no lock refuses it: the lock of the
+// last key held that key alone.
+void BindingTest::pasteIsTakenWhateverKeyCameBefore() {
   QtProgram program;
   Radixel& simple = program.application.Simple();
   Choose(program.simple, "Combo1", 8);  // base 10
@@ -226,10 +244,11 @@ void BindingTest::pasteIsTakenOrRefusedByLocked() {
   QCOMPARE(simple.Text1.Text(), "534");
 
   QTest::keyClick(edit, Qt::Key_G);  // refused: the box is locked now
+  QVERIFY(simple.Text1.Locked());
   PasteFromContextMenu(edit);
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(edit->text(), QStringLiteral("534"));
-  QCOMPARE(simple.Text1.Text(), "534");
+  QCOMPARE(edit->text(), QStringLiteral("5343434"));
+  QCOMPARE(simple.Text1.Text(), "5343434");
   QVERIFY(program.desktop.Messages().empty());
 }
 

@@ -2,10 +2,14 @@
 // The keyboard's paste (Ctrl+V, Shift+Insert) in a number box is the paste of the box's menu, in
 // both windows: no key-down sees it, the box takes it or refuses it as it takes the menu's, with
 // the same message past the limit, and a refused one leaves the box and its lock as they were.
+// No lock refuses it: a lock holds the key that set it and nothing after.
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <functional>
 
@@ -48,8 +52,23 @@ const NumberBox kBoxes[] = {
     {true, "Text3", "Combo3"},
 };
 
-// The menu's paste, beside the keys, where the menu offers it: a locked box's menu does not.
-void AddRows(bool withMenu = true) {
+// Text of the clipboard dragged in from elsewhere and dropped at the end of the box, as far as
+// the box lets the drag move over it.
+void DropTheClipboard(QLineEdit* edit) {
+  QMimeData data;
+  data.setText(QGuiApplication::clipboard()->text());
+  const QPoint at(edit->width() - 2, edit->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &move);
+  if (!move.isAccepted()) return;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+}
+
+// The menu's paste, beside the keys, and a drop where a row asks for it.
+void AddRows(bool withDrop = false) {
   QTest::addColumn<NumberBox>("number");
   QTest::addColumn<Paste>("paste");
   const Paste ctrlV = [](QLineEdit* edit) {
@@ -63,7 +82,8 @@ void AddRows(bool withMenu = true) {
     const QByteArray name = QByteArray(number.extended ? "Cool." : "Radixel.") + number.box;
     QTest::newRow(name + " Ctrl+V") << number << ctrlV;
     QTest::newRow(name + " Shift+Insert") << number << shiftInsert;
-    if (withMenu) QTest::newRow(name + " menu") << number << menu;
+    QTest::newRow(name + " menu") << number << menu;
+    if (withDrop) QTest::newRow(name + " drop") << number << Paste(DropTheClipboard);
   }
 }
 
@@ -101,8 +121,10 @@ class KeyboardPasteTest : public QObject {
  private slots:
   void aPasteOverTheSelectedZeroIsTaken_data() { AddRows(); }
   void aPasteOverTheSelectedZeroIsTaken();
-  void aLockedBoxRefusesItAndStaysAsItWas_data() { AddRows(false); }
-  void aLockedBoxRefusesItAndStaysAsItWas();
+  void aPasteAfterAMovingKeyIsTaken_data() { AddRows(true); }
+  void aPasteAfterAMovingKeyIsTaken();
+  void theInputBoxTakesAPasteAfterAnyLock_data();
+  void theInputBoxTakesAPasteAfterAnyLock();
   void aPastePastTheLimitIsToldAndChangesNothing_data() { AddRows(); }
   void aPastePastTheLimitIsToldAndChangesNothing();
 };
@@ -126,22 +148,67 @@ void KeyboardPasteTest::aPasteOverTheSelectedZeroIsTaken() {
   QVERIFY(program.desktop.Messages().empty());
 }
 
-void KeyboardPasteTest::aLockedBoxRefusesItAndStaysAsItWas() {
+// End types nothing and locks the box, as every key that its base refuses does; the lock holds
+// End alone and the paste goes in, the box still locked for the next key.
+void KeyboardPasteTest::aPasteAfterAMovingKeyIsTaken() {
   QFETCH(NumberBox, number);
   QFETCH(Paste, paste);
   QtProgram program;
-  const auto [edit, box] = Open(program, number, kBase10);
-  QTest::keyClick(edit, Qt::Key_5);
-  QTest::keyClick(edit, Qt::Key_G);  // refused: the box is locked now
-  edit->selectAll();
-  QGuiApplication::clipboard()->setText(QStringLiteral("34"));
-  const Standing before = StandingOf(box, edit);
-  QVERIFY(before.locked);
+  const auto [edit, box] = Open(program, number, kBase16);
+  QTest::keyClicks(edit, "1F");
+  QGuiApplication::clipboard()->setText(QStringLiteral("2A"));
+  QTest::keyClick(edit, Qt::Key_End);
+  QCOMPARE(StandingOf(box, edit), (Standing{"1F", true, QStringLiteral("1F"), false}));
 
   paste(edit);
 
-  QCOMPARE(StandingOf(box, edit), before);
+  QCOMPARE(StandingOf(box, edit), (Standing{"1F2A", true, QStringLiteral("1F2A"), false}));
+  QCOMPARE(edit->cursorPosition(), 4);
   QVERIFY(program.desktop.Messages().empty());
+  // The next key is judged by the key filter as before: G is no digit of base 16.
+  QTest::keyClick(edit, Qt::Key_G);
+  QCOMPARE(StandingOf(box, edit), (Standing{"1F2A", true, QStringLiteral("1F2A"), false}));
+}
+
+void KeyboardPasteTest::theInputBoxTakesAPasteAfterAnyLock_data() {
+  QTest::addColumn<int>("base");  // -1: none chosen
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<int>("messages");
+  QTest::addColumn<Paste>("paste");
+  const Paste ctrlV = [](QLineEdit* edit) {
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  };
+  const Paste menu = [](QLineEdit* edit) { PasteFromTheMenu(edit); };
+  QTest::newRow("locked at start, Ctrl+V") << -1 << QString() << 0 << ctrlV;
+  QTest::newRow("locked at start, menu") << -1 << QString() << 0 << menu;
+  QTest::newRow("after a key with no base chosen") << -1 << QStringLiteral("5") << 1 << ctrlV;
+  QTest::newRow("after a refused key") << kBase10 << QStringLiteral("5G") << 0 << menu;
+}
+
+void KeyboardPasteTest::theInputBoxTakesAPasteAfterAnyLock() {
+  QFETCH(int, base);
+  QFETCH(QString, keys);
+  QFETCH(int, messages);
+  QFETCH(Paste, paste);
+  QtProgram program;
+  program.application.SwitchToExtended();
+  program.extended.Window()->activateWindow();
+  if (base >= 0) Choose(program.extended, "Combo3", base);
+  auto* edit = Find<QLineEdit>(program.extended, "Text3");
+  Toolkit::TextBox& box = program.application.Extended().Text3;
+  if (!keys.isEmpty()) QTest::keyClicks(edit, keys);
+  QCOMPARE(program.desktop.Messages().size(), static_cast<std::size_t>(messages));
+  const std::string before = box.Text();
+  QVERIFY(box.Locked());
+  QVERIFY(!edit->isReadOnly());
+  edit->setCursorPosition(static_cast<int>(edit->text().size()));
+  QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+
+  paste(edit);
+
+  QCOMPARE(box.Text(), before + "7");
+  QCOMPARE(edit->text(), QString::fromStdString(before + "7"));
+  QCOMPARE(program.desktop.Messages().size(), static_cast<std::size_t>(messages));
 }
 
 void KeyboardPasteTest::aPastePastTheLimitIsToldAndChangesNothing() {

@@ -147,6 +147,8 @@ class ScreenReaderAnswersTest : public QObject {
   void underAnOpenBoxAListNeitherChangesNorOpens_data();
   void underAnOpenBoxAListNeitherChangesNorOpens();
   void itemsClosedWithoutAChoiceMarkTheChoice();
+  void aMarkInTheOpenItemsIsWhatReturnChooses_data();
+  void aMarkInTheOpenItemsIsWhatReturnChooses();
   void aBoxThatTakesNoEditIsReadOnly_data();
   void aBoxThatTakesNoEditIsReadOnly();
 };
@@ -326,6 +328,42 @@ void ScreenReaderAnswersTest::itemsClosedWithoutAChoiceMarkTheChoice() {
   QCOMPARE(program.application.Simple().Combo1.ListIndex(), 6);
 }
 
+void ScreenReaderAnswersTest::aMarkInTheOpenItemsIsWhatReturnChooses_data() {
+  QTest::addColumn<Route>("route");
+  QTest::addColumn<int>("item");
+  QTest::addColumn<int>("chosen");
+  QTest::newRow("16 toggled") << Route::Toggle << 14 << 14;
+  QTest::newRow("16 selected through the items") << Route::SelectRow << 14 << 14;
+  QTest::newRow("2 toggled") << Route::Toggle << 0 << 0;
+  // The toggle would unmark the item the user stands on: it stays marked.
+  QTest::newRow("the item stood on toggled") << Route::Toggle << 9 << 9;
+}
+
+// The user opens the conversion's source base list, with base 10 chosen, and moves down to 11;
+// a screen reader then marks an item, and the user presses Return.
+void ScreenReaderAnswersTest::aMarkInTheOpenItemsIsWhatReturnChooses() {
+  QFETCH(Route, route);
+  QFETCH(int, item);
+  QFETCH(int, chosen);
+  QtProgram program;
+  Choose(program.simple, "Combo1", 8);
+  auto* list = Find<QComboBox>(program.simple, "Combo1");
+  QTest::mouseClick(list, Qt::LeftButton);
+  QVERIFY(list->view()->isVisible());
+  QTest::keyClick(list->view(), Qt::Key_Down);
+  QCOMPARE(list->view()->currentIndex().row(), 9);
+
+  Act(list, route, item);
+
+  QCOMPARE(Marked(list), std::vector<int>{chosen});
+  QCOMPARE(list->view()->currentIndex().row(), chosen);
+  QTest::keyClick(list->view(), Qt::Key_Return);
+  QTRY_VERIFY(!list->view()->isVisible());
+  QCOMPARE(program.application.Simple().Combo1.ListIndex(), chosen);
+  QCOMPARE(list->currentIndex(), chosen);
+  QTRY_COMPARE(Marked(list), std::vector<int>{chosen});
+}
+
 void ScreenReaderAnswersTest::aBoxThatTakesNoEditIsReadOnly_data() {
   QTest::addColumn<bool>("extended");
   QTest::addColumn<QString>("box");
@@ -335,13 +373,13 @@ void ScreenReaderAnswersTest::aBoxThatTakesNoEditIsReadOnly_data() {
   QTest::newRow("an open number box") << false << "Text1"
                                       << "1" << true << true;
   QTest::newRow("a number box locked by a refused key") << false << "Text1"
-                                                        << "G" << false << true;
+                                                        << "G" << true << true;
   QTest::newRow("the conversion result") << false << "Text2"
                                          << "" << false << false;
   QTest::newRow("the arithmetic result") << false << "Text4"
                                          << "" << false << false;
   QTest::newRow("the input box, locked at start") << true << "Text3"
-                                                  << "" << false << true;
+                                                  << "" << true << true;
   QTest::newRow("the running result") << true << "Text4"
                                       << "" << false << false;
   QTest::newRow("the equation line") << true << "Ans"

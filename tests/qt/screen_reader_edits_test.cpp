@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader's or a voice tool's edit of a text box acts as the same text pasted at that
-// place: refused by a locked or disabled box, under an open message box, in a window that does
-// not show and past the limit of a number box (told as a paste is told), otherwise taken as the
-// user's edit. Afterwards the widget, its accessible text and the program agree, and the next
-// command computes with that text. A press is judged when it is made, not when Qt carries it out.
+// place: refused by a disabled box, the equation line, under an open message box, in a window
+// that does not show and past the limit of a number box (told as a paste is told), otherwise
+// taken as the user's edit, also by a number box that the last key locked. Afterwards the widget,
+// its accessible text and the program agree, and the next command computes with that text. A press
+// is judged when it is made, not when Qt carries it out.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -107,12 +108,14 @@ const std::vector<Row>& Rows() {
       {"insert into number A", Box::Text3, State::Open, Edit::Insert, 2, 2, "1", "FF1", "4081"},
       {"set contents of the extended window's open box", Box::CoolText3, State::Open,
        Edit::SetContents, 0, 0, "12", "12", "18"},
+      // A lock holds the key that set it and no edit after it.
       {"set contents of a locked box", Box::Text1, State::Locked, Edit::SetContents, 0, 0, "12",
-       "FF"},
-      {"insert into a locked box", Box::Text1, State::Locked, Edit::Insert, 0, 0, "1", "FF"},
-      {"delete in locked number B", Box::Text5, State::Locked, Edit::Delete, 0, 2, "", "FF"},
+       "12", "18"},
+      {"insert into a locked box", Box::Text1, State::Locked, Edit::Insert, 0, 0, "1", "1FF",
+       "511"},
+      {"delete in locked number B", Box::Text5, State::Locked, Edit::Delete, 0, 2, "", ""},
       {"insert into the extended window's box, locked at start", Box::CoolText3, State::Locked,
-       Edit::Insert, 0, 0, "1", "0"},
+       Edit::Insert, 0, 0, "1", "10", "16"},
       {"set contents of the conversion result", Box::Text2, State::Disabled, Edit::SetContents, 0,
        0, "999", "255"},
       {"insert into the arithmetic result", Box::Text4, State::Disabled, Edit::Insert, 0, 0, "9",
