@@ -17,6 +17,7 @@ import calculator
 import clipboard
 import wayland_session
 from calculator import EXTENDED, SIMPLE, expect, expect_kept
+from expectations import BOX_LIMIT, TOO_LONG
 from keyboard_mouse import keys_for
 from scenarios_extended import INPUT, INPUT_BASE, RESULT_BASE, open_extended
 from scenarios_simple import (A, A_BASE, ARITHMETIC, B_BASE, CONVERSION, CONVERTED, FROM_BASE,
@@ -26,7 +27,6 @@ from scenarios_speech import Orca
 from scenarios_wayland import WaylandWindow, on_wayland
 from screen_reader import BUTTON, COMBO_BOX, LABEL, PANEL, TEXT
 
-TOO_LONG = "Число выходит за пределы допустимого диапазона!"
 # Qt waits this long for a clipboard owner that does not answer, and a little more.
 QT_GIVES_UP = 6.5
 
@@ -57,9 +57,9 @@ def ctrl_v_and_shift_insert_paste_as_the_menu_does(program):
     cool.type_into(INPUT, keys_for("5"))
     cool.keys("Control_L+v")
     expect(lambda: cool.text(INPUT), "51f", "the input box after Ctrl+V")
-    clipboard.put(program.session, "F" * 65536)
+    clipboard.put(program.session, "F" * BOX_LIMIT)
     cool.keys("Shift+Insert")
-    program.expect_message("Ошибка", TOO_LONG)
+    program.expect_message(*TOO_LONG)
     expect_kept(lambda: cool.text(INPUT), "51f", "the input box after a paste past its limit")
     # The box is as unlocked as it was: the next key types.
     cool.keys("0")
