@@ -45,7 +45,8 @@ std::string DecimalTextForm(double value) {
   std::array<char, 40> buffer{};
   const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                      std::chars_format::general, 15);
-  return InTextFormSpelling(std::string_view(buffer.data(), written.ptr));
+  return InTextFormSpelling(
+      std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())));
 }
 
 double Truncate(double value) { return std::trunc(value); }

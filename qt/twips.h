@@ -10,9 +10,8 @@
 
 namespace QtToolkit {
 
-constexpr int kTwipsPerPixel = 15;
-
-constexpr int Pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+using Toolkit::kTwipsPerPixel;
+using Toolkit::Pixels;
 
 inline QRect PixelRect(const Toolkit::Geometry& geometry) {
   return {Pixels(geometry.left), Pixels(geometry.top), Pixels(geometry.width),

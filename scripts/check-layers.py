@@ -3,9 +3,11 @@
 """Checks the layers of the source tree against the includes of every file.
 
 Bottom up: toolkit/ and engine/ (neither includes the other), input/, simple/ and extended/
-(neither includes the other), qt/, app/. A folder includes only itself and the folders below it,
-but qt/, the binding of the toolkit contract, includes only toolkit/: no rule of the program. Only
-qt/ and app/ (and tests of them) include Qt: the test double and the fuzzers do not.
+(neither includes the other), the bindings qt/ and web/, app/. A folder includes only itself and
+the folders below it, but a binding of the toolkit contract (qt/ for Qt, web/ for the browser)
+includes only toolkit/: no rule of the program, and not the other binding. Only qt/ and app/ (and
+tests of them) include Qt; only web/ and the page's start in app/ (page_*) include Emscripten:
+the logic folders, the test double and the fuzzers include neither.
 In tests/support/ only the files named qt_* serve the tests on real widgets.
 Prints every include that breaks this and fails if there is one.
 
@@ -24,9 +26,13 @@ BELOW = {
     "simple": {"toolkit", "engine", "input"},
     "extended": {"toolkit", "engine", "input"},
     "qt": {"toolkit"},
-    "app": {"toolkit", "engine", "input", "simple", "extended", "qt"},
+    "web": {"toolkit"},
+    "app": {"toolkit", "engine", "input", "simple", "extended", "qt", "web"},
 }
 WITH_QT = {"qt", "app"}
+# The browser's binding, and in app/ the start of the page alone.
+WITH_EMSCRIPTEN = {"web"}
+PAGE_PREFIX = "page_"
 # Folders outside the layers that stay free of Qt too, but for the support of the tests on real
 # widgets, whose file names start with "qt_".
 WITHOUT_QT = ["tests/support", "fuzz"]
@@ -37,6 +43,8 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s*("[^"]+"|<(%s)/[^>]+>)' % "|".join(BELOW))
 # <QWidget>, <QtWidgets>, <QtCore/qnamespace.h>, <qstring.h>: a header of Qt.
 QT_INCLUDE = re.compile(r"^\s*#\s*include\s*(<(Qt\w*/\w+(\.h)?|Q\w*|q\w+\.h)>)")
+# <emscripten.h>, <emscripten/val.h>: a header of Emscripten.
+EMSCRIPTEN_INCLUDE = re.compile(r"^\s*#\s*include\s*(<emscripten(/[\w/.]+|\.h)>)")
 
 
 def sources(root, folder):
@@ -68,16 +76,22 @@ def main():
                 lines = list(source)
             for number, line in enumerate(lines, 1):
                 project, qt = PROJECT_INCLUDE.match(line), QT_INCLUDE.match(line)
-                includes += bool(project or qt)
+                browser = EMSCRIPTEN_INCLUDE.match(line)
+                includes += bool(project or qt or browser)
+                name = os.path.basename(path)
                 why = None
                 if project and folder in BELOW:
                     why = against_the_layers(folder, project.group(1))
                 elif (qt and folder not in WITH_QT and
-                      not os.path.basename(path).startswith(QT_SUPPORT_PREFIX)):
+                      not name.startswith(QT_SUPPORT_PREFIX)):
                     why = "only qt/ and app/ include Qt"
+                elif (browser and folder not in WITH_EMSCRIPTEN and
+                      not (folder == "app" and name.startswith(PAGE_PREFIX))):
+                    why = "only web/ and the page's start in app/ include Emscripten"
                 if why:
                     faults.append("%s:%d: #include %s: %s" % (
-                        os.path.relpath(path, root), number, (project or qt).group(1), why))
+                        os.path.relpath(path, root), number,
+                        (project or qt or browser).group(1), why))
     if files == 0:
         print("no sources found under %s" % root)
         return 1

@@ -91,5 +91,9 @@ WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
 PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian devscripts crossbuild-essential-arm64
                   autopkgtest)
 
+# The web page (./run.sh --web): Emscripten with the optimiser it runs (binaryen, and Debian's
+# acorn for its JavaScript passes), CMake, and Python's server for the page.
+WEB_PACKAGES=(emscripten binaryen node-acorn cmake make python3)
+
 # The run of the whole suite in a fresh Debian root: the tool that makes the root.
 FRESH_ROOT_PACKAGES=(mmdebstrap)

@@ -15,6 +15,10 @@ namespace Toolkit {
 
 enum class ControlKind { Button, Frame, TextBox, ComboBox, Label };
 
+// Geometry is in twips, 15 to a device-independent pixel (96 dpi).
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int Pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
 // Place and size in twips, relative to the holding frame or to the window's client area.
 struct Geometry {
   int left = 0;
