@@ -35,15 +35,25 @@ def missing():
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def __init__(self, *args, asked, **kwargs):
+        self._asked = asked
+        super().__init__(*args, **kwargs)
+
     def log_message(self, *args):
         pass
+
+    def send_head(self):
+        self._asked.append(self.path)
+        return super().send_head()
 
 
 class StaticServer:
     """Serves one folder on 127.0.0.1 at a free port, from a thread, while in a with block."""
 
     def __init__(self, folder):
-        handler = functools.partial(_QuietHandler, directory=folder)
+        # Every path asked for, in order.
+        self.asked = []
+        handler = functools.partial(_QuietHandler, directory=folder, asked=self.asked)
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.origin = "http://127.0.0.1:%d" % self._server.server_address[1]
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)

@@ -127,6 +127,7 @@ class Page:
         self.browser = browser
         self.driver = browser.driver
         self.origin = origin
+        self.server = None  # the static server, when the page came from one
         browser.grant_clipboard(origin) if origin else browser.cdp(
             "Browser.grantPermissions",
             {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -137,7 +138,14 @@ class Page:
     def window(self, form):
         """The window of this form, once it shows."""
         window = Window(self, form)
-        wait_for(window.shows, "the window %s to show" % form)
+        try:
+            wait_for(window.shows, "the window %s to show" % form)
+        except Failure:
+            box = self.shown("[role=alertdialog]")
+            if box:
+                raise Failure("the window %s did not show; a message box did: %r"
+                              % (form, Message(self, box).texts()))
+            raise
         return window
 
     def shown_windows(self):
@@ -248,6 +256,13 @@ def _row(node, by_id):
     else:
         word = _ROLE_WORDS.get(role, "role " + role)
     return (word, name, _value(node, "description"))
+
+
+def spoken(row):
+    """A row as a screen reader speaks it: the browser's names and descriptions collapse runs of
+    white space, so the table's double spaces are read as one."""
+    role, name, description = row
+    return (role, " ".join(name.split()), " ".join(description.split()))
 
 
 class Window:

@@ -65,8 +65,10 @@ def run_scenario(server, page_path, scenario):
         if getattr(scenario, "from_file", False):
             page = Page(chromium, "file://" + page_path)
         else:
+            server.asked.clear()
             page = Page(chromium, "%s/%s" % (server.origin, os.path.basename(page_path)),
                         server.origin)
+            page.server = server
         scenario(page)
         return None
     except Exception as failure:  # every failure is reported, and the next scenario runs

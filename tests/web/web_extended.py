@@ -14,7 +14,9 @@ DIGITS = dict(zip("0123456789ABCDEF", ["Command18", "Command3", "Command10", "Co
 
 
 def open_extended(page):
-    page.window(RADIXEL).switch(to_extended=True)
+    """The extended window, opened with the mouse from the menu; the shortcuts have scenarios of
+    their own."""
+    page.window(RADIXEL).switch(to_extended=True, by_menu=True)
     return page.window(COOL)
 
 
@@ -80,16 +82,18 @@ def a_refused_clipboard_read_keeps_the_input(page):
     page.browser.refuse_clipboard_read(page.origin)
     before = page.announcements()
     window.press("Command26")
+    expect_kept(lambda: window.text("Text3"), "12", "the input box after the refused read")
     # The program tells why, in its own words: in a message box or to the live region.
     told = wait_for(lambda: page.shown("[role=alertdialog]") or (
-        page.announcements() != before and page.announcements()), "a word on the refused read")
+        page.announcements() != before and page.announcements()),
+        "a word on the refused read, in a message box or the live region")
     if not isinstance(told, str):
         message = page.message()
         title, prompt = message.texts()
         if not prompt:
             raise Failure("the message of the refused read says nothing: %r" % title)
         message.close()
-    expect_kept(lambda: window.text("Text3"), "12", "the input box after the refused read")
+        expect(lambda: window.text("Text3"), "12", "the input box after the message")
     # Allowed again, the same key reads the clipboard.
     page.browser.grant_clipboard(page.origin)
     window.press("Command26")

@@ -5,7 +5,7 @@ from a file."""
 
 import expectations
 from expectations import EXTENDED, FRACTION, NO_BASE, SIMPLE
-from page import COOL, MENUS, RADIXEL, Failure, expect, expect_kept, us_keys, wait_for
+from page import COOL, MENUS, RADIXEL, Failure, expect, expect_kept, spoken, us_keys, wait_for
 from web_extended import DIGITS, open_extended
 
 
@@ -39,6 +39,15 @@ def a_message_box_holds_both_windows(page):
     expect(lambda: page.driver.switch_to.active_element == simple.control("Command4"), True,
            "the focus given back to the button that raised the box")
     open_extended(page)
+
+
+def the_shortcuts_switch_from_the_start(page):
+    # The simple window has just opened with the focus in its empty number box, as a user who
+    # goes to the other window at once finds it.
+    page.window(RADIXEL).switch(to_extended=True)
+    page.window(COOL).switch(to_extended=False)
+    expect(page.shown_windows, [RADIXEL], "the windows after Ctrl+R and Ctrl+O")
+    page.expect_no_message()
 
 
 def switching_windows_both_ways(page):
@@ -78,12 +87,13 @@ def _ended(page, how):
 
 def ending_and_starting_again(page):
     simple = page.window(RADIXEL)
+    simple.choose("Combo1", 10)
     simple.type_into("Text1", us_keys("5"))
     simple.press("Command9")
     _ended(page, "Закрыть").find_element("css selector", "button").click()
     simple = page.window(RADIXEL)
-    expect(lambda: (page.shown("[data-name=ended]"), simple.text("Text1")), (None, "0"),
-           "the program started again")
+    expect(lambda: (page.shown("[data-name=ended]"), simple.text("Text1"), simple.chosen("Combo1")),
+           (None, "0", ""), "the program started again")
 
     cool = open_extended(page)
     cool.close_button().click()
@@ -101,7 +111,8 @@ def every_control_is_named_in_the_accessibility_tree(page):
         if name != title:
             raise Failure("the window %s is named %r in the tree, not %r" % (form, name, title))
         seen = page.controls_in_tree(form)
-        wanted = {frame: sorted(rows) for frame, rows in controls.items()}
+        wanted = {spoken(("", frame, ""))[1]: sorted(spoken(row) for row in rows)
+                  for frame, rows in controls.items()}
         for frame in sorted(set(seen) | set(wanted)):
             missing = sorted(set(wanted.get(frame, [])) - set(seen.get(frame, [])))
             extra = sorted(set(seen.get(frame, [])) - set(wanted.get(frame, [])))
@@ -128,10 +139,24 @@ def the_page_opened_from_a_file(page):
 
 the_page_opened_from_a_file.from_file = True
 
+
+def the_page_asks_the_network_for_nothing_but_itself(page):
+    window = page.window(RADIXEL)
+    window.switch(to_extended=True, by_menu=True)
+    page.window(COOL).press("Command9")
+    wait_for(lambda: page.shown("[data-name=ended]"), "the notice of the end")
+    # The server saw the page asked for once, and nothing else: no script, font or icon.
+    page_path = "/" + page.driver.current_url.rsplit("/", 1)[1]
+    if page.server.asked != [page_path]:
+        raise Failure("the server was asked for %r" % page.server.asked)
+
+
 SCENARIOS = [
     a_message_box_holds_both_windows,
+    the_shortcuts_switch_from_the_start,
     switching_windows_both_ways,
     ending_and_starting_again,
     every_control_is_named_in_the_accessibility_tree,
     the_page_opened_from_a_file,
+    the_page_asks_the_network_for_nothing_but_itself,
 ]
