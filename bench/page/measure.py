@@ -6,7 +6,7 @@ actions at the limits take.
 Start-up: over interleaved loads of the page and of an empty page of the same size (one input box
 in a panel, its bytes in a script's string that nothing reads), both served from 127.0.0.1 with
 the browser's cache off, measures from the navigation's start the first frame that shows the
-simple window and the first key that the number box takes, and prints the medians, the worst and
+simple window and the first key answered, and prints the medians, the worst and
 the ratios page / empty page, with Chromium's own account of where the time went (its
 performance metrics: script, compilation, style, layout).
 
@@ -19,6 +19,7 @@ Without --page the page is built with the web preset (build/web).
 """
 
 import argparse
+import collections
 import glob
 import os
 import statistics
@@ -44,7 +45,8 @@ FRAME_MS = 1000 / 60
 READY_MS = 100
 
 # Runs in every document from its start: the time the simple window is first painted, and the
-# times of the first key that reaches the page and of the first one its number box shows.
+# times of the first key that reaches the page and of the frame that shows its answer: the digit in
+# the number box, or the message box with which the simple window, no base chosen yet, answers it.
 WATCH = """
 window.__ready = {};
 const box = () => document.querySelector('[data-form="Radixel"] [data-name="Text1"]');
@@ -58,7 +60,9 @@ new MutationObserver(() => {
 addEventListener('keydown', () => {
   if (__ready.key || !__ready.shown) return;
   __ready.key = performance.now();
-  const look = () => { if (box() && box().value.includes('1')) __ready.taken = performance.now();
+  const answered = () => (box() && box().value.includes('1')) ||
+    document.querySelector('[role=alertdialog]');
+  const look = () => { if (answered()) __ready.taken = performance.now();
     else requestAnimationFrame(look); };
   look();
 }, true);
@@ -151,8 +155,31 @@ def startup(chromium, server, page_name, empty_name, runs):
         values = [statistics.median(m.get(metric, 0) for m in spent[kind]) * 1000
                   for kind in ("page", "empty")]
         print("    %-22s %7.1f | %7.1f" % (metric, *values))
+    hot_functions(chromium, lambda: load(chromium, "%s/%s" % (server.origin, page_name)),
+                  "one load of the page")
     ready_ms = statistics.median(ready["taken"] for ready in times["page"])
     print("  aim: ready within %d ms: %s" % (READY_MS, "met" if ready_ms <= READY_MS else "missed"))
+
+
+def hot_functions(chromium, run, what, top=8):
+    """Runs run() under the DevTools protocol's CPU profiler and prints where the time went: the
+    functions with the most samples of their own."""
+    chromium.cdp("Profiler.enable")
+    chromium.cdp("Profiler.setSamplingInterval", {"interval": 100})
+    chromium.cdp("Profiler.start")
+    run()
+    profile = chromium.cdp("Profiler.stop")["profile"]
+    chromium.cdp("Profiler.disable")
+    frames = {node["id"]: node["callFrame"] for node in profile["nodes"]}
+    own = collections.Counter()
+    for node, samples in collections.Counter(profile["samples"]).items():
+        frame = frames[node]
+        place = os.path.basename(frame["url"]) or "-"
+        own["%s (%s)" % (frame["functionName"] or "(anonymous)", place)] += samples
+    total = sum(own.values())
+    print("  where the time of %s went (CPU profile, %d samples of 0.1 ms):" % (what, total))
+    for function, samples in own.most_common(top):
+        print("    %5.1f%%  %s" % (100 * samples / total, function))
 
 
 def operand(characters):
@@ -169,7 +196,7 @@ class Steps:
     def fresh(self):
         self.page.driver.refresh()
         self.page.driver.execute_script(TIMER)
-        self.page.window(RADIXEL).switch(to_extended=True)
+        self.page.window(RADIXEL).switch(to_extended=True, by_menu=True)
         self.window = self.page.window(COOL)
         self.window.choose("Combo3", 16)
         self.window.choose("Combo4", 2)
@@ -206,10 +233,10 @@ def actions(page, runs):
     message = "return document.querySelector('[role=alertdialog]')"
 
     def grew(read, by=1):
-        return "return (() => { %s })().length >= __before + %d" % (read[len("return "):], by)
+        return "return (() => { %s })().length >= __before + %d" % (read, by)
 
     def changed(read):
-        return "return (() => { %s })().length !== __before" % read[len("return "):]
+        return "return (() => { %s })().length !== __before" % read
 
     def click(name):
         return lambda: steps.window.control(name).click()
@@ -245,7 +272,7 @@ def actions(page, runs):
             steps.fresh()
             before()
             page.driver.execute_script("window.__before = (() => { %s })().length;"
-                                       "__action = 0" % read[len("return "):])
+                                       "__action = 0" % read)
             act()
             samples.append(page.driver.execute_async_script(WAIT_FOR_OUTCOME, outcome))
             if page.shown("[role=alertdialog]"):
@@ -253,6 +280,19 @@ def actions(page, runs):
         print("  %-28s median %6.1f worst %6.1f%s" % (
             name, statistics.median(samples), max(samples),
             "" if statistics.median(samples) <= FRAME_MS else "  (more than a frame)"))
+        if statistics.median(samples) > FRAME_MS:
+            steps.fresh()
+            before()
+            page.driver.execute_script("window.__before = (() => { %s })().length;"
+                                       "__action = 0" % read)
+
+            def timed():
+                act()
+                page.driver.execute_async_script(WAIT_FOR_OUTCOME, outcome)
+
+            hot_functions(page.browser, timed, name)
+            if page.shown("[role=alertdialog]"):
+                page.message().close()
 
 
 def main():
