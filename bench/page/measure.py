@@ -55,20 +55,23 @@ const shows = () => { const form = document.querySelector('[data-form="Radixel"]
 new MutationObserver(() => {
   if (__ready.shown || !shows()) return;
   __ready.shown = performance.now();
-  requestAnimationFrame(() => { __ready.painted = performance.now(); });
+  requestAnimationFrame(() => setTimeout(() => { __ready.painted = performance.now(); }));
 }).observe(document, {subtree: true, childList: true, attributes: true});
 addEventListener('keydown', () => {
   if (__ready.key || !__ready.shown) return;
   __ready.key = performance.now();
   const answered = () => (box() && box().value.includes('1')) ||
     document.querySelector('[role=alertdialog]');
-  const look = () => { if (answered()) __ready.taken = performance.now();
-    else requestAnimationFrame(look); };
+  const look = () => {
+    if (answered()) setTimeout(() => { __ready.taken = performance.now(); });
+    else requestAnimationFrame(look);
+  };
   look();
 }, true);
 """
 
-# An action's time: from its input event to the frame after its outcome shows.
+# An action's time: from its input event to the end of the first frame that shows its outcome (a
+# task queued from the frame's animation callback runs once the frame is rendered).
 TIMER = """
 window.__action = 0;
 for (const type of ['pointerdown', 'keydown'])
@@ -78,7 +81,7 @@ for (const type of ['pointerdown', 'keydown'])
 WAIT_FOR_OUTCOME = """
 const [outcome, done] = [new Function(arguments[0]), arguments[1]];
 const look = () => {
-  if (__action && outcome()) requestAnimationFrame(() => done(performance.now() - __action));
+  if (__action && outcome()) setTimeout(() => done(performance.now() - __action));
   else requestAnimationFrame(look);
 };
 look();

@@ -92,10 +92,13 @@ class Browser:
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
 
-    def grant_clipboard(self, origin):
-        """Lets the page of origin, and the suite's scripts in it, read and write the clipboard."""
-        self.cdp("Browser.grantPermissions", {
-            "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    def grant_clipboard(self, origin=None):
+        """Lets the page of origin (of every origin, such as a file's, when None), and the suite's
+        scripts in it, read and write the clipboard."""
+        permissions = {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]}
+        if origin:
+            permissions["origin"] = origin
+        self.cdp("Browser.grantPermissions", permissions)
 
     def refuse_clipboard_read(self, origin):
         """The user's "Block" for reading the clipboard: a read the page asks for is refused."""

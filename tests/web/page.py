@@ -128,9 +128,7 @@ class Page:
         self.driver = browser.driver
         self.origin = origin
         self.server = None  # the static server, when the page came from one
-        browser.grant_clipboard(origin) if origin else browser.cdp(
-            "Browser.grantPermissions",
-            {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        browser.grant_clipboard(origin)
         self.driver.get(url)
         self.window(RADIXEL)
 
