@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,7 +31,7 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
 
 #if defined(RADIXEL_NEEDS_FLOAT_FROM_CHARS)
 // As strtod reads in the C locale, which is the page's only locale; a value beyond the range of
-// a double is out of range and leaves `value` as it was.
+// a double, or one so small that it reads as zero, is out of range and leaves `value` as it was.
 inline from_chars_result from_chars(const char* first, const char* last, double& value,
                                     chars_format /*format*/ = chars_format::general) {
   const std::string text(first, last);
@@ -39,7 +40,9 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
   const double read = std::strtod(text.c_str(), &end);
   const auto consumed = end - text.c_str();
   if (consumed == 0) return {first, errc::invalid_argument};
-  if (errno == ERANGE) return {first + consumed, errc::result_out_of_range};
+  if (errno == ERANGE && (read == 0 || std::isinf(read))) {
+    return {first + consumed, errc::result_out_of_range};
+  }
   value = read;
   return {first + consumed, errc{}};
 }

@@ -49,6 +49,11 @@ std::string ElementPeer::IdOf(std::string_view part) const {
   return form_ + "-" + row_.name + "-" + std::string(part);
 }
 
+void ElementPeer::SetTabIndex(int index) {
+  tabIndex_ = index;
+  element_.set("tabIndex", val(index));
+}
+
 void ElementPeer::ShowEnabled(bool enabled) {
   if (!element_.isUndefined()) element_.set("disabled", val(!enabled));
 }

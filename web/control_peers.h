@@ -33,6 +33,8 @@ class ElementPeer : public Toolkit::ControlPeer, public EventSink {
   void ShowEnabled(bool enabled) override;
   void ShowVisible(bool visible) override;
   bool OnEvent(const val& /*event*/) override { return true; }
+  // The control's place in the window's Tab order, from 1; 0 for the page's reading order.
+  void SetTabIndex(int index);
 
  protected:
   // Creates the element with the control's current content and listens to its events.
@@ -41,6 +43,7 @@ class ElementPeer : public Toolkit::ControlPeer, public EventSink {
     return WebToolkit::PassUserAction(desktop_, element_, action);
   }
   PageDesktop& DesktopRef() const { return desktop_; }
+  int TabIndex() const { return tabIndex_; }
   // An id of the page for a part of the control's element: "Radixel-Frame1-caption".
   std::string IdOf(std::string_view part) const;
 
@@ -49,6 +52,7 @@ class ElementPeer : public Toolkit::ControlPeer, public EventSink {
   PageDesktop& desktop_;
   val element_ = val::undefined();
   std::string form_;
+  int tabIndex_ = 0;
 };
 
 std::unique_ptr<ElementPeer> MakePeer(const Toolkit::ControlRow& row, PageDesktop& desktop);

@@ -26,20 +26,18 @@ bool Matches(const val& event, const std::string& shortcut) {
 
 PageForm::PageForm(Toolkit::Form& form, PageDesktop& desktop) : form_(form), desktop_(desktop) {
   form_.Attach(this);
+  Build();
 }
 
 PageForm::~PageForm() { form_.Attach(nullptr); }
 
 void PageForm::ShowWindow() {
-  const bool first = panel_.isUndefined();
-  if (first) Build();
   RemoveAttribute(panel_, "hidden");
-  if (first && !firstStop_.isUndefined()) firstStop_.call<void>("focus");
+  if (!shown_ && !firstStop_.isUndefined()) firstStop_.call<void>("focus");
+  shown_ = true;
 }
 
-void PageForm::HideWindow() {
-  if (!panel_.isUndefined()) SetAttribute(panel_, "hidden", "");
-}
+void PageForm::HideWindow() { SetAttribute(panel_, "hidden", ""); }
 
 void PageForm::Build() {
   const std::string& name = form_.Name();
@@ -105,9 +103,9 @@ void PageForm::OrderTabs() {
   for (const auto& peer : peers_) {
     const auto rank = std::find(order.begin(), order.end(), peer->Row().name) - order.begin();
     if (static_cast<std::size_t>(rank) == order.size()) continue;
-    if (peer->Row().control->Enabled() || peer->Row().kind == Toolkit::ControlKind::Button) {
-      peer->Element().set("tabIndex", val(static_cast<int>(rank) + 1));
-    }
+    peer->SetTabIndex(static_cast<int>(rank) + 1);
+    // A box that takes no input stays out of the order until it does.
+    if (!peer->Row().control->Enabled()) peer->ShowEnabled(false);
   }
   for (const std::string& name : order) {
     const auto peer = std::find_if(peers_.begin(), peers_.end(),

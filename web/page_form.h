@@ -2,8 +2,9 @@
 #pragma once
 
 // Binds one window of the logic to a panel of the page: a title bar with the caption and a close
-// button, the menu bar and the client area with an element for every control. The elements are
-// built at the window's first showing, so a window that is never shown costs nothing at start.
+// button, the menu bar and the client area with an element for every control. The panel is in
+// the page from the start, hidden until the window is shown, so that the page's outline is the
+// same whichever window shows.
 
 #include <memory>
 #include <vector>
@@ -41,6 +42,7 @@ class PageForm : public Toolkit::FormPeer, public EventSink {
   val panel_ = val::undefined();
   val close_ = val::undefined();
   val firstStop_ = val::undefined();
+  bool shown_ = false;
 };
 
 }  // namespace WebToolkit

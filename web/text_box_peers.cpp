@@ -25,6 +25,17 @@ EM_JS(int, IsOneCharacter, (emscripten::EM_VAL text), {
   const typed = Emval.toValue(text);
   return typeof typed === 'string' && Array.from(typed).length === 1 && typed >= ' ';
 });
+// A box that takes no input shows the whole value under its tooltip while the value is cut; the
+// tooltip follows every value and the box's width, as it is set when the pointer comes.
+EM_JS(void, ShowWholeValueInTooltip, (emscripten::EM_VAL box, emscripten::EM_VAL tooltip), {
+  const shown = Emval.toValue(box);
+  const own = Emval.toValue(tooltip);
+  shown.addEventListener('mouseenter', () => {
+    const cut = shown.scrollWidth > shown.clientWidth;
+    const tip = cut ? (own ? own + '\n' + shown.value : shown.value) : own;
+    if (tip) shown.title = tip; else shown.removeAttribute('title');
+  });
+});
 // clang-format on
 
 namespace WebToolkit {
@@ -77,6 +88,9 @@ val LineBoxPeer::Create() {
   SetAttribute(box, "autocorrect", "off");
   box.set("spellcheck", val(false));
   box.set("value", Utf8(Box().Text()));
+  if ((Row().style & Toolkit::kDisabled) != 0) {
+    ShowWholeValueInTooltip(box.as_handle(), Utf8(Row().tooltip).as_handle());
+  }
   for (const char* type :
        {"keydown", "beforeinput", "input", "keyup", "mouseup", "select", "compositionend"}) {
     Listen(box, type, *this);
@@ -229,7 +243,7 @@ void LineBoxPeer::ShowEnabled(bool enabled) {
   val box = Element();
   if (box.isUndefined()) return;
   box.set("readOnly", val(!enabled || (Box().Locked() && !Box().FiltersKeys())));
-  box.set("tabIndex", val(enabled ? 0 : -1));
+  box.set("tabIndex", val(enabled ? TabIndex() : -1));
   if (enabled) {
     RemoveAttribute(box, "aria-disabled");
   } else {
@@ -291,6 +305,8 @@ void MultiLinePeer::ShowCaret(std::size_t characters) {
   if (line.isUndefined()) return;
   const int units = UnitsOf(line.as_handle(), static_cast<int>(characters));
   line.call<void>("setSelectionRange", val(units), val(units));
+  // The line shows where the caret is: at its end, the latest step of the chain.
+  if (units >= line["value"]["length"].as<int>()) line.set("scrollTop", line["scrollHeight"]);
 }
 
 }  // namespace WebToolkit
