@@ -22,6 +22,7 @@ import argparse
 import collections
 import glob
 import os
+import signal
 import statistics
 import subprocess
 import sys
@@ -298,7 +299,13 @@ def actions(page, runs):
                 page.message().close()
 
 
+def _stop_when_told(signum, _frame):
+    # Unwinds through the clean-up, which stops the browser.
+    raise SystemExit(128 + signum)
+
+
 def main():
+    signal.signal(signal.SIGTERM, _stop_when_told)
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=FEWEST_RUNS)
     parser.add_argument("--action-runs", type=int, default=5)
