@@ -35,6 +35,10 @@ TOO_LONG = ("Ошибка", "Число выходит за пределы до�
 CLEAR_FIRST = ("Ошибка",
                "Нажмите сначала кнопку 'Очистить' перед тем, как начать дальнейшие вычисления")
 
+# What a screen reader is told of a refused typed key, and of the input box after a keypad key.
+REFUSED_KEY = "Символ не принят: "
+INPUT_HOLDS = "Исходное число: "
+
 # The most characters a number box holds.
 BOX_LIMIT = 65536
 

@@ -17,7 +17,7 @@ import calculator
 import clipboard
 import wayland_session
 from calculator import EXTENDED, SIMPLE, expect, expect_kept
-from expectations import BOX_LIMIT, TOO_LONG
+from expectations import BOX_LIMIT, INPUT_HOLDS, REFUSED_KEY, TOO_LONG
 from keyboard_mouse import keys_for
 from scenarios_extended import INPUT, INPUT_BASE, RESULT_BASE, open_extended
 from scenarios_simple import (A, A_BASE, ARITHMETIC, B_BASE, CONVERSION, CONVERTED, FROM_BASE,
@@ -187,10 +187,10 @@ def refused_keys_and_the_keypad_are_heard(program):
         conversion.type_into(NUMBER, keys_for("1"))
         mark = orca.mark()
         window.keys("2")
-        orca.expect_heard("Символ не принят: 2", mark, "a digit that base 2 lacks")
+        orca.expect_heard(REFUSED_KEY + "2", mark, "a digit that base 2 lacks")
         mark = orca.mark()
         window.keys("Control_L+a", "Left")
-        orca.expect_not_heard("Символ не принят", mark, "a chord and a moving key")
+        orca.expect_not_heard(REFUSED_KEY.rstrip(": "), mark, "a chord and a moving key")
 
         # The sign label reads as its sign.
         arithmetic.press("+")
@@ -200,16 +200,16 @@ def refused_keys_and_the_keypad_are_heard(program):
         cool = open_extended(program)
         mark = orca.mark()
         cool.press("1")
-        orca.expect_heard("Исходное число: 1", mark, "the key 1 clicked")
+        orca.expect_heard(INPUT_HOLDS + "1", mark, "the key 1 clicked")
         # The key keeps the focus; Space presses it again, as a blind user does.
         mark = orca.mark()
         cool.keys("space")
-        orca.expect_heard("Исходное число: 11", mark, "the key 1 pressed with Space")
+        orca.expect_heard(INPUT_HOLDS + "11", mark, "the key 1 pressed with Space")
         for key, holds in ((",", "11,"), ("+/-", "-11,"), ("Удалить один символ", "-11"),
                            ("CE", "пусто")):
             mark = orca.mark()
             cool.press(key)
-            orca.expect_heard("Исходное число: " + holds, mark, "the key " + key)
+            orca.expect_heard(INPUT_HOLDS + holds, mark, "the key " + key)
     finally:
         orca.stop()
 

@@ -179,7 +179,12 @@ class Page:
 
     # What a screen reader reads.
     def announcements(self):
-        return self.driver.find_element("css selector", "[data-name=announcements]").text
+        """What the live region has told, one line an announcement, the latest last. Its text is
+        read from the page, since the region is drawn out of sight."""
+        return self.driver.execute_script(
+            "const region = document.querySelector('[data-name=announcements]');"
+            "return region.children.length ? [...region.children].map(line => line.textContent)"
+            " : region.textContent.split('\\n').filter(line => line)")
 
     def accessible(self, element):
         """The accessibility tree's node of an element: role, name, description."""

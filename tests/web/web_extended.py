@@ -3,7 +3,7 @@
 browser's clipboard, a read the browser refuses, and the paste and "MR" at the box's limit."""
 
 from browser import CTRL, SHIFT
-from expectations import BOX_LIMIT, CHAIN, CLEAR_FIRST, MEMORY, TOO_LONG
+from expectations import BOX_LIMIT, CHAIN, CLEAR_FIRST, INPUT_HOLDS, MEMORY, REFUSED_KEY, TOO_LONG
 from page import COOL, END, RADIXEL, Failure, expect, expect_kept, us_keys, wait_for
 
 # The keypad's digit keys by their captions.
@@ -80,14 +80,14 @@ def a_refused_clipboard_read_keeps_the_input(page):
     window.press(DIGITS["2"])
     page.put_on_clipboard("77")
     page.browser.refuse_clipboard_read(page.origin)
+    expect(lambda: page.announcements()[-1:], [INPUT_HOLDS + "12"], "the keypad's last step told")
     before = page.announcements()
     window.press("Command26")
     expect_kept(lambda: window.text("Text3"), "12", "the input box after the refused read")
     # The program tells why, in its own words: in a message box or to the live region.
-    told = wait_for(lambda: page.shown("[role=alertdialog]") or (
-        page.announcements() != before and page.announcements()),
-        "a word on the refused read, in a message box or the live region")
-    if not isinstance(told, str):
+    wait_for(lambda: page.shown("[role=alertdialog]") or page.announcements() != before,
+             "a word on the refused read, in a message box or the live region")
+    if page.shown("[role=alertdialog]"):
         message = page.message()
         title, prompt = message.texts()
         if not prompt:
@@ -131,10 +131,25 @@ def recall_past_the_limit_is_refused(page):
     page.expect_no_message()
 
 
+def refused_keys_and_keypad_steps_go_to_the_live_region(page):
+    simple = page.window(RADIXEL)
+    simple.choose("Combo1", 2)
+    simple.type_into("Text1", us_keys("12"))
+    expect(lambda: (simple.text("Text1"), REFUSED_KEY + "2" in page.announcements()),
+           ("1", True), "the digit that base 2 lacks, refused and told")
+    cool = open_extended(page)
+    cool.choose("Combo3", 10)
+    for key, holds in (("1", "1"), ("2", "12")):
+        cool.press(DIGITS[key])
+        expect(lambda: page.announcements()[-1:], [INPUT_HOLDS + holds],
+               "the live region after the keypad's " + key)
+
+
 SCENARIOS = [
     a_chain_with_its_equation_line,
     memory_through_the_clipboard,
     a_refused_clipboard_read_keeps_the_input,
     a_paste_past_the_limit_is_refused,
     recall_past_the_limit_is_refused,
+    refused_keys_and_keypad_steps_go_to_the_live_region,
 ]

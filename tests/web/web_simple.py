@@ -23,7 +23,7 @@ def conversion_with_a_fraction(page):
     expect(lambda: window.text("Text1"), FRACTION["number"], "the number typed")
     expect(lambda: window.text("Text2"), FRACTION["converted"], "17,4 in base 8 written in base 2")
     # A screen reader hears the result from the live region.
-    expect(lambda: FRACTION["converted"] in page.announcements(), True,
+    expect(lambda: any(FRACTION["converted"] in line for line in page.announcements()), True,
            "the result in the live region")
 
 
