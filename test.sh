@@ -10,7 +10,8 @@ set -uo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${E2E_PACKAGES[@]}" \
-  "${WEB_TEST_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${FRESH_ROOT_PACKAGES[@]}" || exit 1
+  "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" \
+  "${FRESH_ROOT_PACKAGES[@]}" || exit 1
 
 ensure_package_builds || exit 1
 ensure_russian_locale || exit 1
