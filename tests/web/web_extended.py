@@ -116,6 +116,31 @@ def a_paste_past_the_limit_is_refused(page):
     expect(lambda: window.text("Text3"), "51f0", "the input box after a key")
 
 
+def _drop(page, element, text):
+    """Drags text from another program and drops it in the middle of element."""
+    x, y = page.driver.execute_script(
+        "const place = arguments[0].getBoundingClientRect();"
+        "return [place.x + place.width / 2, place.y + place.height / 2]", element)
+    data = {"items": [{"mimeType": "text/plain", "data": text}], "dragOperationsMask": 1}
+    for step in ("dragEnter", "dragOver", "drop"):
+        page.browser.cdp("Input.dispatchDragEvent", {"type": step, "x": x, "y": y, "data": data})
+
+
+def a_drop_is_a_paste(page):
+    window = open_extended(page)
+    window.choose("Combo3", 16)
+    window.type_into("Text3", us_keys("5"))
+    _drop(page, window.control("Text3"), "1f")
+    expect(lambda: window.text("Text3"), "51f", "the input box after a drop")
+    # Past the limit a drop is refused whole, without a word, as on the desktop.
+    _drop(page, window.control("Text3"), "F" * BOX_LIMIT)
+    expect_kept(lambda: window.text("Text3"), "51f", "the input box after a drop past its limit")
+    page.expect_no_message()
+    _drop(page, window.control("Text3"), "F" * (BOX_LIMIT - 3))
+    expect(lambda: window.text("Text3"), "51f" + "F" * (BOX_LIMIT - 3),
+           "the input box filled by a drop")
+
+
 def recall_past_the_limit_is_refused(page):
     window = open_extended(page)
     window.choose("Combo3", 16)
@@ -150,6 +175,7 @@ SCENARIOS = [
     memory_through_the_clipboard,
     a_refused_clipboard_read_keeps_the_input,
     a_paste_past_the_limit_is_refused,
+    a_drop_is_a_paste,
     recall_past_the_limit_is_refused,
     refused_keys_and_keypad_steps_go_to_the_live_region,
 ]
