@@ -8,6 +8,7 @@ include(GoogleTest)
 #   widgets  tests on real Qt widgets, on the offscreen platform
 #   fuzz     the libFuzzer targets, built by the fuzz preset, for a bounded time
 #   e2e      the built program on a private X server
+#   web      the page, built with the web preset, in headless Chromium
 # A test binary is named after its folder: <folder>_tests, or <folder>_<what>_tests where the
 # folder has more than one (qt_binding_tests, simple_widgets_tests).
 

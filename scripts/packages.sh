@@ -82,6 +82,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev 
 # installed package name them.
 mapfile -t E2E_PACKAGES < <(debian_control_field Depends tests/control | sort -u)
 
+# The page's end-to-end suite: headless Chromium, its WebDriver and Selenium.
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+
 # The Debian package, built and checked as Debian does (dpkg-checkbuilddeps wants
 # build-essential, whatever the build itself uses), built for arm64 with the cross compiler, and
 # its autopkgtests run.

@@ -7,9 +7,7 @@ import time
 
 from screen_reader import (ALERT, BUTTON, COMBO_BOX, FRAME, LABEL, LIST, PANEL, TEXT, NotFound,
                            application, wait_for)
-
-SIMPLE = "Обычный калькулятор"
-EXTENDED = "Расширенный калькулятор"
+from expectations import EXTENDED, SIMPLE  # noqa: F401  (the suite finds its windows here)
 
 # How long the program may take to show what an action changed.
 PATIENCE = 10.0

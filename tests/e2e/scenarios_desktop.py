@@ -8,94 +8,20 @@ from collections import Counter
 
 from calculator import EXTENDED, SIMPLE, Failure, expect
 from keyboard_mouse import keys_for
-from scenarios_extended import EQUATION, INPUT, INPUT_BASE, RUNNING, open_extended
-from scenarios_extended import RESULT_BASE as RUNNING_BASE
-from scenarios_simple import (A, A_BASE, ARITHMETIC, B, B_BASE, CONVERSION, CONVERTED, FROM_BASE,
-                              NUMBER, RESULT, RESULT_BASE, TO_BASE)
+import expectations
+from expectations import (CONVERSION, CONVERTED, FROM_BASE, INPUT_BASE, NUMBER, RUNNING_BASE,
+                          TO_BASE, WRONG_BASE, with_roles)
+from scenarios_extended import open_extended
 from screen_reader import (BUTTON, COMBO_BOX, FILLER, LABEL, LIST, PANEL, TEXT, TOOL_TIP,
                            role_name)
 
 DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
                              "packaging", "org.radixel.Radixel.desktop")
 
-CLEAR = (BUTTON, "Очистить", "Очистить содержимое")
-STORE = (BUTTON, "MS", "Скопировать результат в буфер обмена")
-CLOSE = (BUTTON, "Закрыть", "Завершить работу приложения")
-SIGN = (LABEL, "Знак операции", "")
-
-
-def _named_by_tooltip(role, tooltip):
-    return (role, tooltip, tooltip)
-
-
-# (role, name, description) of every control a screen reader meets, by the frame that holds it;
-# "" is the window itself. A description is the control's tooltip.
-SIMPLE_CONTROLS = {
-    "": [(PANEL, CONVERSION, ""), (PANEL, ARITHMETIC, ""), CLOSE],
-    CONVERSION: [
-        (LABEL, "Исходное число в заданной системе счисления:", ""),
-        (LABEL, "Результат в заданной системе счисления:", ""),
-        _named_by_tooltip(TEXT, NUMBER),
-        _named_by_tooltip(COMBO_BOX, FROM_BASE),
-        _named_by_tooltip(TEXT, CONVERTED),
-        _named_by_tooltip(COMBO_BOX, TO_BASE),
-        (BUTTON, "Перевести", "Перевести исходное число из данной системы счисления в другую"),
-        (BUTTON, "MR", "Скопировать результат из буфера обмена"),
-        STORE,
-        CLEAR,
-    ],
-    ARITHMETIC: [
-        (LABEL, "Исходное число A  в заданной системе счисления::", ""),
-        (LABEL, "Исходное число B  в заданной системе счисления::", ""),
-        _named_by_tooltip(TEXT, A),
-        _named_by_tooltip(COMBO_BOX, A_BASE),
-        SIGN,
-        _named_by_tooltip(TEXT, B),
-        _named_by_tooltip(COMBO_BOX, B_BASE),
-        (LABEL, RESULT, ""),
-        (TEXT, RESULT, ""),
-        _named_by_tooltip(COMBO_BOX, RESULT_BASE),
-        (BUTTON, "+", "Сложить числа А и В"),
-        (BUTTON, "-", "Вычесть числа А и В"),
-        (BUTTON, "*", "Перемножить числа А и В"),
-        (BUTTON, "/", "Разделить числа А и В"),
-        CLEAR,
-        STORE,
-    ],
-}
-
-KEYPAD = "Числовой калькулятор"
-
-EXTENDED_CONTROLS = {
-    "": [(PANEL, KEYPAD, ""), (PANEL, EQUATION, ""), CLOSE,
-         (BUTTON, "C", "Цифра 12"), (BUTTON, "D", "Цифра 13"),
-         (BUTTON, "E", "Цифра 14"), (BUTTON, "F", "Цифра 15"),
-         (BUTTON, "CE", "Очистить строку ввода"), (BUTTON, "+/-", "Знак отрицания")],
-    KEYPAD: [
-        (LABEL, "Исходное число в системе счисления:", ""),
-        (LABEL, "В какой системе счисления:", ""),
-        (LABEL, "Буфер обмена:", ""),
-        _named_by_tooltip(TEXT, INPUT),
-        _named_by_tooltip(COMBO_BOX, INPUT_BASE),
-        (LABEL, "Содержимое буфера обмена", ""),
-        SIGN,
-        (LABEL, "=", ""),
-        (TEXT, RUNNING, ""),
-        _named_by_tooltip(COMBO_BOX, RUNNING_BASE),
-        (BUTTON, "+", "Знак сложения"),
-        (BUTTON, "-", "Знак вычитания"),
-        (BUTTON, "*", "Знак умножить"),
-        (BUTTON, "/", "Знак деления"),
-        (BUTTON, "=", "Вычислить результат"),
-        (BUTTON, "Удалить один символ", "Удалить один символ"),
-        STORE,
-        (BUTTON, "MC", "Очистить буфер обмена"),
-        (BUTTON, "MR", "Скопировать из буфера обмена"),
-        CLEAR,
-        (BUTTON, ",", "Запятая, отделяющая целую часть от дробной"),
-    ] + [(BUTTON, digit, "Цифра %d" % int(digit, 16)) for digit in "0123456789AB"],
-    EQUATION: [(TEXT, EQUATION, "")],
-}
+# A screen reader's role of each control, by the shared table's words.
+_ROLES = {"panel": PANEL, "label": LABEL, "text": TEXT, "combo box": COMBO_BOX, "button": BUTTON}
+SIMPLE_CONTROLS = with_roles(expectations.SIMPLE_CONTROLS, _ROLES)
+EXTENDED_CONTROLS = with_roles(expectations.EXTENDED_CONTROLS, _ROLES)
 
 
 def _controls_by_frame(window):
@@ -168,7 +94,7 @@ def lists_mark_only_their_own_choice(program):
     conversion.choose(FROM_BASE, 16)
     conversion.type_into(NUMBER, keys_for("1F"))
     conversion.choose(FROM_BASE, 10)
-    program.expect_message("Ошибка", "Выбрана некорректная система счисления!")
+    program.expect_message(*WRONG_BASE)
     expect(lambda: _marked(conversion, FROM_BASE), ["16"], "the items after the refused choice")
     conversion.choose(TO_BASE, 8)
     expect(lambda: _marked(conversion, TO_BASE), ["8"], "the items of the target list")

@@ -3,14 +3,9 @@
 
 import clipboard
 from calculator import EXTENDED, SIMPLE, expect
+from expectations import CHAIN, CLEAR_FIRST, EQUATION, INPUT, INPUT_BASE, MEMORY, RUNNING, SIGNS
+from expectations import RUNNING_BASE as RESULT_BASE
 from keyboard_mouse import keys_for
-
-INPUT = "Исходное число"
-INPUT_BASE = "Система счисления исходного числа"
-RESULT_BASE = "Система счисления  конечного результата"
-RUNNING = "Текущий результат"
-EQUATION = "Строка уравнения"
-SIGNS = ("+", "-", "*", "/")
 
 
 def open_extended(program):
@@ -26,8 +21,8 @@ def pending(window):
 
 def a_chain_read_from_the_equation_line(program):
     window = open_extended(program)
-    window.choose(INPUT_BASE, 10)
-    window.choose(RESULT_BASE, 2)
+    window.choose(INPUT_BASE, CHAIN["input_base"])
+    window.choose(RESULT_BASE, CHAIN["running_base"])
     expect(lambda: (window.whole().enabled("9"), window.whole().enabled("A")), (True, False),
            "the digit keys 9 and A in base 10")
 
@@ -35,25 +30,24 @@ def a_chain_read_from_the_equation_line(program):
     window.press("2")
     expect(lambda: window.text(INPUT), "12", "the operand entered on the keypad")
     window.press("+")
-    expect(lambda: window.text(EQUATION), "12[10]+", "the equation line after +")
-    expect(lambda: window.text(RUNNING), "1100", "the running result after +")
+    expect(lambda: (window.text(EQUATION), window.text(RUNNING)), CHAIN["after_plus"],
+           "the equation line and the running result after +")
     expect(lambda: (window.text(INPUT), pending(window)), ("0", "+"), "the input and the operator")
 
     # The next operand comes from the keyboard rather than the keypad.
     window.type_into(INPUT, keys_for("5"))
     window.press("*")
-    expect(lambda: window.text(EQUATION), "(12[10]+5[10])*", "the equation line after *")
-    expect(lambda: window.text(RUNNING), "10001", "12 + 5 in base 2")
+    expect(lambda: (window.text(EQUATION), window.text(RUNNING)), CHAIN["after_times"],
+           "the equation line and 12 + 5 in base 2 after *")
 
     window.press("3")
     window.press("=")
-    expect(lambda: window.text(EQUATION), "(12[10]+5[10])*3[10]=110011[2]", "the whole chain")
-    expect(lambda: window.text(RUNNING), "110011", "(12 + 5) * 3 in base 2")
+    expect(lambda: (window.text(EQUATION), window.text(RUNNING)), CHAIN["finished"],
+           "the whole chain and (12 + 5) * 3 in base 2")
     expect(lambda: [window.whole().enabled(key) for key in ("+", "3", "=")], [False, False, True],
            "the operators, the keypad and = once the chain is finished")
     window.press("=")
-    program.expect_message(
-        "Ошибка", "Нажмите сначала кнопку 'Очистить' перед тем, как начать дальнейшие вычисления")
+    program.expect_message(*CLEAR_FIRST)
 
 
 def a_negative_operand_typed_with_the_minus_keys(program):
@@ -77,23 +71,26 @@ def a_negative_operand_typed_with_the_minus_keys(program):
 
 def memory_through_the_clipboard(program):
     window = open_extended(program)
-    window.choose(INPUT_BASE, 16)
-    window.choose(RESULT_BASE, 10)
+    window.choose(INPUT_BASE, MEMORY["input_base"])
+    window.choose(RESULT_BASE, MEMORY["running_base"])
     window.press("F")
     window.press("=")
-    expect(lambda: window.text(EQUATION), "F[16]=15[10]", "F in base 16 written in base 10")
+    expect(lambda: window.text(EQUATION), MEMORY["equation"], "F in base 16 written in base 10")
 
     window.press("MS")
-    clipboard.expect(program.session, "15", "the clipboard after MS")
-    expect(lambda: "15" in window.whole().labels(), True, "the memory display after MS")
+    clipboard.expect(program.session, MEMORY["stored"], "the clipboard after MS")
+    expect(lambda: MEMORY["stored"] in window.whole().labels(), True,
+           "the memory display after MS")
 
-    clipboard.put(program.session, "1F")
+    clipboard.put(program.session, MEMORY["put"])
     window.press("MR")
-    expect(lambda: window.text(INPUT), "1F", "the text another program put on the clipboard")
+    expect(lambda: window.text(INPUT), MEMORY["put"],
+           "the text another program put on the clipboard")
 
     window.press("MC")
     clipboard.expect(program.session, "", "the clipboard after MC")
-    expect(lambda: "15" in window.whole().labels(), False, "the memory display after MC")
+    expect(lambda: MEMORY["stored"] in window.whole().labels(), False,
+           "the memory display after MC")
     window.press("MR")
     expect(lambda: window.text(INPUT), "", "the input recalled from an empty clipboard")
 

@@ -17,6 +17,7 @@ import calculator
 import clipboard
 import wayland_session
 from calculator import EXTENDED, SIMPLE, expect, expect_kept
+from expectations import BOX_LIMIT, INPUT_HOLDS, REFUSED_KEY, TOO_LONG
 from keyboard_mouse import keys_for
 from scenarios_extended import INPUT, INPUT_BASE, RESULT_BASE, open_extended
 from scenarios_simple import (A, A_BASE, ARITHMETIC, B_BASE, CONVERSION, CONVERTED, FROM_BASE,
@@ -26,7 +27,6 @@ from scenarios_speech import Orca
 from scenarios_wayland import WaylandWindow, on_wayland
 from screen_reader import BUTTON, COMBO_BOX, LABEL, PANEL, TEXT
 
-TOO_LONG = "Число выходит за пределы допустимого диапазона!"
 # Qt waits this long for a clipboard owner that does not answer, and a little more.
 QT_GIVES_UP = 6.5
 
@@ -57,9 +57,9 @@ def ctrl_v_and_shift_insert_paste_as_the_menu_does(program):
     cool.type_into(INPUT, keys_for("5"))
     cool.keys("Control_L+v")
     expect(lambda: cool.text(INPUT), "51f", "the input box after Ctrl+V")
-    clipboard.put(program.session, "F" * 65536)
+    clipboard.put(program.session, "F" * BOX_LIMIT)
     cool.keys("Shift+Insert")
-    program.expect_message("Ошибка", TOO_LONG)
+    program.expect_message(*TOO_LONG)
     expect_kept(lambda: cool.text(INPUT), "51f", "the input box after a paste past its limit")
     # The box is as unlocked as it was: the next key types.
     cool.keys("0")
@@ -193,10 +193,10 @@ def refused_keys_and_the_keypad_are_heard(program):
         conversion.type_into(NUMBER, keys_for("1"))
         mark = orca.mark()
         window.keys("2")
-        orca.expect_heard("Символ не принят: 2", mark, "a digit that base 2 lacks")
+        orca.expect_heard(REFUSED_KEY + "2", mark, "a digit that base 2 lacks")
         mark = orca.mark()
         window.keys("Control_L+a", "Left")
-        orca.expect_not_heard("Символ не принят", mark, "a chord and a moving key")
+        orca.expect_not_heard(REFUSED_KEY.rstrip(": "), mark, "a chord and a moving key")
 
         # The sign label reads as its sign.
         arithmetic.press("+")
@@ -206,16 +206,16 @@ def refused_keys_and_the_keypad_are_heard(program):
         cool = open_extended(program)
         mark = orca.mark()
         cool.press("1")
-        orca.expect_heard("Исходное число: 1", mark, "the key 1 clicked")
+        orca.expect_heard(INPUT_HOLDS + "1", mark, "the key 1 clicked")
         # The key keeps the focus; Space presses it again, as a blind user does.
         mark = orca.mark()
         cool.keys("space")
-        orca.expect_heard("Исходное число: 11", mark, "the key 1 pressed with Space")
+        orca.expect_heard(INPUT_HOLDS + "11", mark, "the key 1 pressed with Space")
         for key, holds in ((",", "11,"), ("+/-", "-11,"), ("Удалить один символ", "-11"),
                            ("CE", "пусто")):
             mark = orca.mark()
             cool.press(key)
-            orca.expect_heard("Исходное число: " + holds, mark, "the key " + key)
+            orca.expect_heard(INPUT_HOLDS + holds, mark, "the key " + key)
     finally:
         orca.stop()
 

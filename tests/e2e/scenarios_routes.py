@@ -5,6 +5,7 @@ the same text pasted there, without the characters the box does not show, and re
 message box is open. A dead key does not compose: the letter after it acts as its own key."""
 
 from calculator import SIMPLE, expect, expect_kept
+from expectations import WRONG_BASE
 from keyboard_mouse import keys_for
 from scenarios_simple import CONVERSION, CONVERTED, FROM_BASE, NUMBER, TO_BASE
 
@@ -45,7 +46,7 @@ def a_screen_reader_edit_under_an_open_message_is_refused(program):
     program.message()
     _edit(frame, NUMBER).insertText(0, "999", 3)
     expect_kept(lambda: frame.text(NUMBER), "FF", "the number under the open message box")
-    program.expect_message("Ошибка", "Выбрана некорректная система счисления!")
+    program.expect_message(*WRONG_BASE)
     expect_kept(lambda: frame.text(NUMBER), "FF", "the number once the message is closed")
     frame.choose(TO_BASE, 10)
     frame.press("Перевести")

@@ -8,15 +8,14 @@ message box it changes nothing and opens no list."""
 import time
 
 from calculator import SIMPLE, Failure, expect, expect_kept
+from expectations import BOX_LIMIT, TOO_LONG, WRONG_BASE
 from keyboard_mouse import keys_for
 from scenarios_simple import CONVERSION, CONVERTED, FROM_BASE, NUMBER, TO_BASE
 from screen_reader import COMBO_BOX, TEXT, role_name
 
 # The longest wait of a screen reader for the answer to its call.
 ANSWERED_WITHIN = 0.2
-FULL = "F" * 65536
-TOO_LONG = "Число выходит за пределы допустимого диапазона!"
-WRONG_BASE = "Выбрана некорректная система счисления!"
+FULL = "F" * BOX_LIMIT
 
 
 def _accessible(program, role, label):
@@ -89,10 +88,10 @@ def a_refused_screen_reader_edit_is_answered_at_once(program):
     expect(lambda: frame.text(NUMBER), FULL, "the full number")
     program.expect_no_message()
     _answered_at_once(lambda: box.insertText(0, "1", 1), "the insert into the full box")
-    program.expect_message("Ошибка", TOO_LONG)
+    program.expect_message(*TOO_LONG)
     expect_kept(lambda: frame.text(NUMBER), FULL, "the full number after the refused insert")
     _answered_at_once(lambda: box.setTextContents("1" * 65537), "the edit past the limit")
-    program.expect_message("Ошибка", TOO_LONG)
+    program.expect_message(*TOO_LONG)
     expect_kept(lambda: frame.text(NUMBER), FULL, "the full number after the refused edit")
 
 
@@ -108,7 +107,7 @@ def a_list_item_a_screen_reader_marks_is_the_lists_choice(program):
     expect(lambda: frame.text(CONVERTED), "255", "FF in base 16 written in base 10")
     # "FF" does not fit base 2: told as the user's choice is, and set back.
     _toggle(program, FROM_BASE, 2)
-    program.expect_message("Ошибка", WRONG_BASE)
+    program.expect_message(*WRONG_BASE)
     expect(lambda: _marked(program, FROM_BASE), ["16"], "the marked source base once set back")
     expect(lambda: frame.chosen(FROM_BASE), "16", "the source base once set back")
 
@@ -133,7 +132,7 @@ def a_list_under_an_open_message_neither_changes_nor_opens(program):
         _act(combo, action, "%s on the target base list" % action)
         expect_kept(target_list, (["10"], False),
                     "the target base list after %s under the box" % action)
-    program.expect_message("Ошибка", WRONG_BASE)
+    program.expect_message(*WRONG_BASE)
     expect_kept(lambda: _marked(program, TO_BASE), ["10"], "the marked target base")
     frame.press("Перевести")
     expect(lambda: frame.text(CONVERTED), "255", "FF in base 16 written in base 10")

@@ -17,6 +17,7 @@ import time
 import tty
 
 from calculator import PATIENCE, SETTLE, SIMPLE, Failure, expect
+from expectations import DIVISION_BY_ZERO
 from keyboard_mouse import keys_for
 from screen_reader import NotFound, wait_for
 import scenarios_extended as extended
@@ -258,10 +259,10 @@ def every_result_is_heard_with_a_screen_reader(program):
         orca.expect_heard("Результат в заданной системе счисления: 111", mark, "7 + 0")
         mark = orca.mark()
         window.keys("Tab", "Tab", "Tab", "space")
-        orca.expect_heard("Делить на ноль нельзя!", mark, "the refused division")
+        orca.expect_heard(DIVISION_BY_ZERO[1], mark, "the refused division")
         orca.expect_not_heard("Результат в заданной системе счисления", mark,
                               "the refused division")
-        program.expect_message("Логическая ошибка", "Делить на ноль нельзя!")
+        program.expect_message(*DIVISION_BY_ZERO)
 
         # The result's base with the keys on the closed list, then Tab to "+" and Space.
         cool = extended.open_extended(program)
