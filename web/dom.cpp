@@ -18,6 +18,15 @@ EM_JS(void, ListenForEvents, (emscripten::EM_VAL element, const char* type, void
   });
 });
 
+// Before the event reaches its target: an event the sink takes goes no further.
+EM_JS(void, ListenBeforeTargets, (emscripten::EM_VAL element, const char* type, void* sink), {
+  Emval.toValue(element).addEventListener(UTF8ToString(type), (event) => {
+    if (Module._radixel_event(sink, Emval.toHandle(event))) return;
+    event.preventDefault();
+    event.stopPropagation();
+  }, {capture: true});
+});
+
 EM_JS(int, ElementShows, (emscripten::EM_VAL element), {
   const shown = Emval.toValue(element);
   return shown.isConnected && !shown.closest('[hidden]');
@@ -54,6 +63,10 @@ bool Shows(const val& element) {
 
 void Listen(const val& element, const char* type, EventSink& sink) {
   ListenForEvents(element.as_handle(), type, &sink);
+}
+
+void ListenFirst(const val& element, const char* type, EventSink& sink) {
+  ListenBeforeTargets(element.as_handle(), type, &sink);
 }
 
 }  // namespace WebToolkit

@@ -34,5 +34,8 @@ class EventSink {
 
 // Delivers the element's events of the type to the sink, which must outlive the element.
 void Listen(const val& element, const char* type, EventSink& sink);
+// The same, before any element inside it hears them: an event that the sink cancels reaches no
+// element inside.
+void ListenFirst(const val& element, const char* type, EventSink& sink);
 
 }  // namespace WebToolkit

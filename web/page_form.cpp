@@ -71,7 +71,8 @@ void PageForm::Build() {
 
   panel_.call<void>("append", title, bar, client);
   desktop_.Page().call<void>("append", panel_);
-  Listen(Document(), "keydown", *this);
+  // The menus' shortcuts are the window's before any box hears the key, as on the desktop.
+  ListenFirst(Document(), "keydown", *this);
   Listen(Document(), "mousedown", *this);
 }
 
