@@ -142,13 +142,14 @@ qreal WrappedTextView::TextHeight() const {
 
 qreal WrappedTextView::RowHeight() const { return std::ceil(TextHeight()); }
 
-// The first row shown starts at the top of the view: below the top margin while it is the
-// text's first, else where the text of the row above it ends.
-qreal WrappedTextView::RowTop(int row) const {
+// How far the text is scrolled: the first row shown starts at the top of the view, below the
+// top margin while it is the text's first, else where the text of the row above it ends.
+qreal WrappedTextView::ScrolledBy() const {
   const int first = FirstVisibleRow();
-  const qreal start = first == 0 ? kMargin : RowHeight() - TextHeight();
-  return (row - first) * RowHeight() + start;
+  return first == 0 ? -kMargin : (first - 1) * RowHeight() + TextHeight();
 }
+
+qreal WrappedTextView::RowTop(int row) const { return row * RowHeight() - ScrolledBy(); }
 
 int WrappedTextView::FirstVisibleRow() const {
   return std::clamp(verticalScrollBar()->value(), 0, static_cast<int>(rows_.size()) - 1);
@@ -177,20 +178,29 @@ QRect WrappedTextView::CharacterRect(int position) const {
   return QRectF(kMargin + x / 64.0, RowTop(row), width / 64.0, RowHeight()).toAlignedRect();
 }
 
+// As Qt's plain text edit finds the place of a point: above the text its start, below it its
+// end, between the text of two rows the place between them; and on a row the nearer side of the
+// character under the point, short of the last character of a row that wraps.
 int WrappedTextView::PositionAt(const QPoint& point) const {
-  const int first = FirstVisibleRow();
-  const qreal below = point.y() - RowTop(first);
-  const int row = std::clamp(first + static_cast<int>(std::floor(below / RowHeight())), 0,
-                             static_cast<int>(rows_.size()) - 1);
+  // Qt finds the place of a point scrolled by whole pixels, though it draws the text scrolled by
+  // parts of one.
+  const qreal y = point.y() + std::trunc(ScrolledBy());
+  if (y < 0) return 0;
+  const int row = static_cast<int>(std::floor(y / RowHeight()));
+  if (row >= static_cast<int>(rows_.size())) return static_cast<int>(text_.size());
+  const Row& shown = rows_[row];
+  if (y - row * RowHeight() >= TextHeight()) return shown.to;
+  const bool wraps = row + 1 < static_cast<int>(rows_.size()) && rows_[row + 1].from == shown.to;
+  const int last = wraps ? shown.to - 1 : shown.to;
   auto& advances = const_cast<CharacterAdvances&>(advances_);
   const long long target = std::llround((point.x() - kMargin) * 64.0);
   long long x = 0;
-  for (int at = rows_[row].from; at < rows_[row].to; ++at) {
+  for (int at = shown.from; at < shown.to; ++at) {
     const int width = advances.Of(text_, at).width;
-    if (target < x + width / 2) return at;
+    if (target <= x + width / 2) return at;
     x += width;
   }
-  return rows_[row].to;
+  return target < x ? shown.to : last;
 }
 
 void WrappedTextView::DrawRow(QPainter& painter, int row, qreal top) const {

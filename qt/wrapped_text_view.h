@@ -76,6 +76,7 @@ class WrappedTextView : public QAbstractScrollArea {
   int RowOf(int position) const;
   qreal TextHeight() const;
   qreal RowHeight() const;
+  qreal ScrolledBy() const;
   qreal RowTop(int row) const;
   int FirstVisibleRow() const;
   void MoveCaret(int position, bool keepAnchor, bool byUser);

@@ -2,6 +2,9 @@
 // The time of a user's steps on hostile clipboard text, through the real Qt binding: "MR" into
 // the extended window, a digit typed, "+", and "MR" with "=". And each step alone at the limits:
 // with a full number box, with a full equation line, and the switches with both windows full.
+// Each step at the limits is timed 15 times, one sample a repetition, beside a reference that is
+// timed alike: a key typed into a bare line edit. Run with
+// --benchmark_enable_random_interleaving=true, so that the machine's load meets all alike.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +12,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -216,6 +220,32 @@ void OneStep(benchmark::State& state, const Step& step) {
   }
 }
 
+// The reference: a digit typed into a bare line edit on the screen, and its drawing.
+void KeyIntoABareLineEdit(benchmark::State& state) {
+  QLineEdit edit;
+  edit.setText(QStringLiteral("0"));
+  edit.show();
+  if (!QTest::qWaitForWindowExposed(&edit)) qFatal("the line edit was not shown");
+  for (auto _ : state) {
+    QTest::keyClick(&edit, Qt::Key_5);
+    QApplication::processEvents();
+  }
+  benchmark::DoNotOptimize(edit.text().size());
+}
+
+double Worst(const std::vector<double>& samples) {
+  return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
+}
+
+// Fifteen samples, reported as their median and their worst.
+void SampledAtTheLimits(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->Repetitions(15)
+      ->ComputeStatistics("worst", Worst)
+      ->ReportAggregatesOnly(true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,8 +255,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(text.name, RecallTypeAndCompute, text)
         ->Unit(benchmark::kMillisecond);
   }
+  SampledAtTheLimits(
+      benchmark::RegisterBenchmark("reference: a key into a bare line edit", KeyIntoABareLineEdit));
   for (const Step& step : StepsAtTheLimits()) {
-    benchmark::RegisterBenchmark(step.name, OneStep, step)->Unit(benchmark::kMillisecond);
+    SampledAtTheLimits(benchmark::RegisterBenchmark(step.name, OneStep, step));
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
