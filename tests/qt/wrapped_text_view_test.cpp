@@ -155,6 +155,19 @@ class WrappedTextViewTest : public QObject {
     }
   }
 
+  // With the focus, each is drawn as the style draws a focused box.
+  void drawsItsFocusAsQtsPlainTextEdit() {
+    SideBySide both;
+    QVERIFY(QTest::qWaitForWindowActive(&both.window));
+    both.Show(Repeated("12[10]+5[10]=", 30));
+    both.reference->setFocus();
+    QTRY_VERIFY(both.reference->hasFocus());
+    const QImage reference = both.reference->grab().toImage();
+    both.view->setFocus();
+    QTRY_VERIFY(both.view->hasFocus());
+    QCOMPARE(both.view->grab().toImage(), reference);
+  }
+
   void selectsAllAndCopiesByTheKeys() {
     SideBySide both;
     QVERIFY(QTest::qWaitForWindowExposed(&both.window));
