@@ -23,7 +23,9 @@ class WithoutExtensionIcon : public QProxyStyle {
 }  // namespace
 
 void LeaveTheMenuBarExtensionWithoutIcon() {
-  // The application owns the style it is given.
+  // Once for the application, however many programs it starts, as the tests do; the application
+  // owns the style it is given.
+  if (dynamic_cast<const WithoutExtensionIcon*>(QApplication::style()) != nullptr) return;
   QApplication::setStyle(new WithoutExtensionIcon);
 }
 

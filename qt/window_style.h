@@ -8,7 +8,7 @@
 
 namespace QtToolkit {
 
-// Wraps the running application's style; call it before the first window is made.
+// Wraps the running application's style once; call it before the first window is made.
 void LeaveTheMenuBarExtensionWithoutIcon();
 
 }  // namespace QtToolkit
