@@ -169,13 +169,14 @@ void WrappedTextView::EnsureCaretVisible() {
 
 QRect WrappedTextView::CharacterRect(int position) const {
   const int row = RowOf(position);
-  auto& advances = const_cast<CharacterAdvances&>(advances_);
   long long x = 0;
   for (int at = rows_[row].from; at < position && at < rows_[row].to; ++at) {
-    x += advances.Of(text_, at).width;
+    x += advances_.Of(text_, at).width;
   }
-  const int width = position < rows_[row].to ? advances.Of(text_, position).width : 0;
-  return QRectF(kMargin + x / 64.0, RowTop(row), width / 64.0, RowHeight()).toAlignedRect();
+  const int width = position < rows_[row].to ? advances_.Of(text_, position).width : 0;
+  return QRectF(kMargin + static_cast<qreal>(x) / 64, RowTop(row), static_cast<qreal>(width) / 64,
+                RowHeight())
+      .toAlignedRect();
 }
 
 // As Qt's plain text edit finds the place of a point: above the text its start, below it its
@@ -192,11 +193,10 @@ int WrappedTextView::PositionAt(const QPoint& point) const {
   if (y - row * RowHeight() >= TextHeight()) return shown.to;
   const bool wraps = row + 1 < static_cast<int>(rows_.size()) && rows_[row + 1].from == shown.to;
   const int last = wraps ? shown.to - 1 : shown.to;
-  auto& advances = const_cast<CharacterAdvances&>(advances_);
   const long long target = std::llround((point.x() - kMargin) * 64.0);
   long long x = 0;
   for (int at = shown.from; at < shown.to; ++at) {
-    const int width = advances.Of(text_, at).width;
+    const int width = advances_.Of(text_, at).width;
     if (target <= x + width / 2) return at;
     x += width;
   }
@@ -212,7 +212,8 @@ void WrappedTextView::DrawRow(QPainter& painter, int row, qreal top) const {
   layout.beginLayout();
   QTextLine line = layout.createLine();
   line.setLeadingIncluded(true);
-  line.setLineWidth(std::numeric_limits<int>::max() / 256);
+  // A row is laid out as one line, wider than any view.
+  line.setLineWidth(1e7);
   line.setPosition(QPointF(kMargin, 0));
   layout.endLayout();
   QList<QTextLayout::FormatRange> selections;
@@ -331,21 +332,20 @@ void WrappedTextView::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
-void WrappedTextView::TellScreenReadersTextChanged(const QString& old) const {
+void WrappedTextView::TellScreenReadersTextChanged(const QString& old) {
   if (!QAccessible::isActive()) return;
-  QAccessibleTextUpdateEvent event(const_cast<WrappedTextView*>(this), 0, old, text_);
+  QAccessibleTextUpdateEvent event(this, 0, old, text_);
   QAccessible::updateAccessibility(&event);
 }
 
-void WrappedTextView::TellScreenReadersCaretMoved() const {
+void WrappedTextView::TellScreenReadersCaretMoved() {
   if (!QAccessible::isActive()) return;
-  auto* self = const_cast<WrappedTextView*>(this);
   if (HasSelection()) {
-    QAccessibleTextSelectionEvent event(self, SelectionStart(), SelectionEnd());
+    QAccessibleTextSelectionEvent event(this, SelectionStart(), SelectionEnd());
     event.setCursorPosition(caret_);
     QAccessible::updateAccessibility(&event);
   } else {
-    QAccessibleTextCursorEvent event(self, caret_);
+    QAccessibleTextCursorEvent event(this, caret_);
     QAccessible::updateAccessibility(&event);
   }
 }

@@ -81,12 +81,13 @@ class WrappedTextView : public QAbstractScrollArea {
   int FirstVisibleRow() const;
   void MoveCaret(int position, bool keepAnchor, bool byUser);
   void DrawRow(QPainter& painter, int row, qreal top) const;
-  void TellScreenReadersTextChanged(const QString& old) const;
-  void TellScreenReadersCaretMoved() const;
+  void TellScreenReadersTextChanged(const QString& old);
+  void TellScreenReadersCaretMoved();
 
   QString text_;
   std::vector<Row> rows_;
-  CharacterAdvances advances_;
+  // Measured as characters are met, also while drawing.
+  mutable CharacterAdvances advances_;
   int caret_ = 0;
   int anchor_ = 0;
   bool selecting_ = false;
