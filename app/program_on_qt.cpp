@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "qt/translations.h"
+#include "qt/window_style.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ QtApplicationSetUp::QtApplicationSetUp() {
   // A desktop shell ties the windows to the menu entry by its name.
   QGuiApplication::setDesktopFileName(QStringLiteral(RADIXEL_APP_ID));
   QtToolkit::InstallRussianTranslations(russian_);
+  QtToolkit::LeaveTheMenuBarExtensionWithoutIcon();
 }
 
 QtApplicationSetUp::IconAfterFirstDrawing::IconAfterFirstDrawing() {

@@ -2,6 +2,7 @@
 #include "qt/fonts.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <algorithm>
 
 #include "qt/qstring_conversion.h"
@@ -56,6 +57,37 @@ bool Fits(const QFontMetrics& metrics, const Toolkit::ControlRow& row) {
   return true;
 }
 
+// Whether the caption cannot fit at `pixels`, told from the metrics of a face loaded at
+// `loaded` pixels without loading another. Advances are kept in 64ths of a pixel and scale with
+// the size to within a 64th a character; heights are rounded, to within a pixel. Only a certain
+// misfit counts: where the scaled figures come close, the size itself must be measured.
+bool CertainlyUnfit(const QFontMetricsF& metrics, int loaded, int pixels,
+                    const Toolkit::ControlRow& row) {
+  if (row.caption.empty() || (row.style & (Toolkit::kInvisible | Toolkit::kLargeFont)) != 0) {
+    return false;
+  }
+  const qreal scale = static_cast<qreal>(pixels) / loaded;
+  const QString caption = FromUtf8(row.caption);
+  const qreal width = metrics.horizontalAdvance(caption) * scale;
+  const qreal widthSlack = 1 + static_cast<qreal>(caption.size()) / 32;
+  const qreal height = metrics.height() * scale;
+  const QRect place = PixelRect(row.geometry);
+  switch (row.kind) {
+    case Toolkit::ControlKind::Button:
+      return width - widthSlack + kButtonMargin > place.width() || height - 2 > place.height();
+    case Toolkit::ControlKind::Frame:
+      return width - widthSlack + kFrameTitleMargin > place.width();
+    case Toolkit::ControlKind::Label:
+      // Wider than its place, the caption wraps onto a second line at least.
+      return width - widthSlack > place.width() &&
+             2 * (metrics.lineSpacing() * scale - 2) > place.height();
+    case Toolkit::ControlKind::TextBox:
+    case Toolkit::ControlKind::ComboBox:
+      return height - 2 >= place.height();
+  }
+  return false;
+}
+
 }  // namespace
 
 QFont LargeFont() {
@@ -84,7 +116,14 @@ QFont DefaultFont(const std::vector<Toolkit::ControlRow>& controls) {
   };
   int pixels = kLikeliestPixels;
   if (all_fit(pixels)) {
-    while (pixels < kLargestPixels && all_fit(pixels + 1)) ++pixels;
+    // Above the likeliest size, a size that a caption certainly misses is not loaded at all.
+    const QFontMetricsF likeliest(SmallFace(kLikeliestPixels));
+    const auto may_fit = [&](int larger) {
+      return std::none_of(rows.begin(), rows.end(), [&](const Toolkit::ControlRow* row) {
+        return CertainlyUnfit(likeliest, kLikeliestPixels, larger, *row);
+      });
+    };
+    while (pixels < kLargestPixels && may_fit(pixels + 1) && all_fit(pixels + 1)) ++pixels;
   } else {
     --pixels;
     while (pixels > kSmallestPixels && !all_fit(pixels)) --pixels;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTextBlock>
-#include <QTextOption>
 #include <algorithm>
 #include <limits>
 
@@ -103,41 +101,32 @@ Toolkit::TextBox& MultiLinePeer::Box() const {
 
 QWidget* MultiLinePeer::Create(QWidget* parent) {
   Toolkit::TextBox& box = Box();
-  edit_ = new QPlainTextEdit(parent);
-  edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // The equation line has no blanks to break at; searching for them makes a long line take
-  // seconds to lay out, so it wraps at any character.
-  edit_->setWordWrapMode(QTextOption::WrapAnywhere);
-  edit_->setTabChangesFocus(true);
+  edit_ = new WrappedTextView(parent);
   ShowLatestText();
-  ShowLocked(box.Locked());
   edit_->installEventFilter(new KeyDownFilter(box, DesktopRef(), edit_));
-  QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { Edited(); });
-  QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, [this] { CaretMoved(); });
+  edit_->OnEdit([this](const QString& text, int caret) { Edited(text, caret); });
+  edit_->OnCaretMoved([this] { CaretMoved(); });
   return edit_;
 }
 
 // A locked line refuses a screen reader's edit too.
-void MultiLinePeer::Edited() {
-  const QString text = edit_->toPlainText();
+void MultiLinePeer::Edited(const QString& text, int caret) {
   bool taken = false;
-  PassUserAction([this, &text, &taken] {
-    taken = Box().UserEdited(ToUtf8(text), CharacterPosition(text, edit_->textCursor().position()));
+  PassUserAction([this, &text, caret, &taken] {
+    taken = Box().UserEdited(ToUtf8(text), CharacterPosition(text, caret));
   });
   if (!taken) ShowText(Box().Text());
 }
 
 // As in a one-line box: only the caret moved, the text stays as the logic set it.
 void MultiLinePeer::CaretMoved() {
-  const bool passed = PassUserAction([this] {
-    Box().UserMovedCaret(CharacterPosition(edit_->toPlainText(), edit_->textCursor().position()));
-  });
+  const bool passed = PassUserAction(
+      [this] { Box().UserMovedCaret(CharacterPosition(edit_->Text(), edit_->CaretPosition())); });
   if (!passed) ShowCaret(Box().SelStart());
 }
 
-// A command may set the equation line more than once, and laying out a long line is slow, so
-// the widget shows the line's latest text once the handler has returned to the event loop (or a
-// message box of it waits).
+// A command may set the equation line more than once, so the widget shows the line's latest
+// text once the handler has returned to the event loop (or a message box of it waits).
 void MultiLinePeer::ShowText(const std::string& /*text*/) {
   if (!edit_ || textPending_) return;
   textPending_ = true;
@@ -146,22 +135,17 @@ void MultiLinePeer::ShowText(const std::string& /*text*/) {
 
 void MultiLinePeer::ShowLatestText() {
   textPending_ = false;
-  const QSignalBlocker blocker(edit_);
-  edit_->setPlainText(FromUtf8(Box().Text()));
+  edit_->SetText(FromUtf8(Box().Text()));
   ShowCaret(Box().SelStart());
 }
 
-void MultiLinePeer::ShowLocked(bool locked) {
-  if (edit_) edit_->setReadOnly(locked);
-}
+// The view takes no key that edits; the box's logic refuses every other edit of a locked line.
+void MultiLinePeer::ShowLocked(bool /*locked*/) {}
 
 void MultiLinePeer::ShowCaret(std::size_t characters) {
   if (!edit_) return;
-  const QSignalBlocker blocker(edit_);
-  QTextCursor cursor = edit_->textCursor();
-  cursor.setPosition(Utf16Position(edit_->toPlainText(), characters));
-  edit_->setTextCursor(cursor);
-  edit_->ensureCursorVisible();
+  edit_->SetCaretPosition(Utf16Position(edit_->Text(), characters));
+  edit_->EnsureCaretVisible();
 }
 
 }  // namespace QtToolkit

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The peers of the text boxes: one line, or several lines for the equation line.
+// The peers of the text boxes: one line, or several lines for the equation line, which is
+// read-only.
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include "qt/caret_line_edit.h"
 #include "qt/control_peers.h"
+#include "qt/wrapped_text_view.h"
 #include "toolkit/controls.h"
 
 namespace QtToolkit {
@@ -42,10 +43,10 @@ class MultiLinePeer : public WidgetPeer {
 
  private:
   Toolkit::TextBox& Box() const;
-  void Edited();
+  void Edited(const QString& text, int caret);
   void CaretMoved();
   void ShowLatestText();
-  QPointer<QPlainTextEdit> edit_;
+  QPointer<WrappedTextView> edit_;
   bool textPending_ = false;
 };
 

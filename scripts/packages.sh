@@ -73,9 +73,11 @@ BUILD_PACKAGES+=(g++ make)
 
 # The unit, widget and fuzz tests and the benchmarks: the test libraries, clang with its
 # sanitizer and fuzzer runtime, the Russian locale, the checks of the tree (python3, git,
-# clang-format) and the desktop's validators and man.
+# clang-format), the desktop's validators and man, and the X server's fake input and damage
+# that the frame benchmark uses.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev locales python3
-               git clang-format desktop-file-utils appstream man-db)
+               git clang-format desktop-file-utils appstream man-db libxcb-xtest0-dev
+               libxcb-damage0-dev)
 
 # The end-to-end suite: a private X server and Wayland compositor, the accessibility bus, the
 # screen reader, the keyboard layouts and the clipboards, as the autopkgtests that run it on the

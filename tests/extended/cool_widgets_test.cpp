@@ -8,9 +8,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include "qt/wrapped_text_view.h"
 
 #include "input/base_lists.h"
 #include "tests/support/qt_program.h"
@@ -86,7 +86,7 @@ class CoolWidgetsTest : public QObject {
     Choose(program.extended, "Combo3", IndexOf(10));
     Choose(program.extended, "Combo4", IndexOf(2));
     auto* operand = Find<QLineEdit>(program.extended, "Text3");
-    auto* line = Find<QPlainTextEdit>(program.extended, "Ans");
+    auto* line = Find<QtToolkit::WrappedTextView>(program.extended, "Ans");
     auto* running = Find<QLineEdit>(program.extended, "Text4");
     QVERIFY(operand && line && running);
     QTest::keyClicks(operand, "12");
@@ -99,10 +99,10 @@ class CoolWidgetsTest : public QObject {
     Click(program.extended, "Command1");   // "="
     // The equation line shows its latest text once the handler has returned to the event loop.
     QApplication::processEvents();
-    QCOMPARE(line->toPlainText(), QStringLiteral("(12[10]+5[10])*3[10]=110011[2]"));
+    QCOMPARE(line->Text(), QStringLiteral("(12[10]+5[10])*3[10]=110011[2]"));
     QTest::keyClick(line, Qt::Key_Backspace);  // the equation line is locked
     QTest::keyClick(line, Qt::Key_7);
-    QCOMPARE(line->toPlainText(), QStringLiteral("(12[10]+5[10])*3[10]=110011[2]"));
+    QCOMPARE(line->Text(), QStringLiteral("(12[10]+5[10])*3[10]=110011[2]"));
     QCOMPARE(program.application.Extended().Ans.Text(), "(12[10]+5[10])*3[10]=110011[2]");
     QCOMPARE(running->text(), QStringLiteral("110011"));
     QVERIFY(!running->isEnabled());
@@ -121,14 +121,14 @@ class CoolWidgetsTest : public QObject {
     QCOMPARE(inputBase->placeholderText(), QString::fromUtf8(BaseLists::kSourceCaption));
     QCOMPARE(resultBase->placeholderText(), QString::fromUtf8(BaseLists::kTargetCaption));
     QApplication::processEvents();
-    QCOMPARE(line->toPlainText(), QString());
+    QCOMPARE(line->Text(), QString());
     QCOMPARE(running->text(), QString());
     Choose(program.extended, "Combo3", IndexOf(10));
     Choose(program.extended, "Combo4", IndexOf(10));
     Click(program.extended, "Command12");  // 4
     Click(program.extended, "Command1");
     QApplication::processEvents();
-    QCOMPARE(line->toPlainText(), QStringLiteral("4[10]=4[10]"));
+    QCOMPARE(line->Text(), QStringLiteral("4[10]=4[10]"));
     QVERIFY(program.desktop.Messages().empty());
   }
 
@@ -141,11 +141,11 @@ class CoolWidgetsTest : public QObject {
     for (const char* key : {"Command3", "Command10", "Command4", "Command13", "Command1"}) {
       Click(program.extended, key);  // 1, 2, "+", 5, "="
     }
-    auto* line = Find<QPlainTextEdit>(program.extended, "Ans");
+    auto* line = Find<QtToolkit::WrappedTextView>(program.extended, "Ans");
     auto* running = Find<QLineEdit>(program.extended, "Text4");
     QVERIFY(line && running);
     QApplication::processEvents();
-    QCOMPARE(line->toPlainText(), QStringLiteral("12[10]+5[10]=10001[2]"));
+    QCOMPARE(line->Text(), QStringLiteral("12[10]+5[10]=10001[2]"));
     QCOMPARE(running->text(), QStringLiteral("10001"));
     QCOMPARE(Find<QLineEdit>(program.extended, "Text3")->text(), QString());
     QVERIFY(!running->isEnabled());

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "qt/wrapped_text_view.h"
 
 #include "qt/message_box.h"
 #include "qt/qstring_conversion.h"
@@ -175,7 +175,7 @@ void BindingTest::movingTheCaretInTheEquationLineKeepsItsText() {
   ans.SetText(line);
   // The equation line shows its latest text once the handler has returned to the event loop.
   QApplication::processEvents();
-  auto* shown = Find<QPlainTextEdit>(program.extended, "Ans");
+  auto* shown = Find<QtToolkit::WrappedTextView>(program.extended, "Ans");
   QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, QPoint(60, 5));
   QCOMPARE(ans.SelStart(), 3u);
   QCOMPARE(ans.Text(), line);

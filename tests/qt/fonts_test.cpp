@@ -6,11 +6,11 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
+#include "qt/wrapped_text_view.h"
 
 #include "qt/twips.h"
 #include "tests/support/qt_program.h"
@@ -98,7 +98,8 @@ class FontsTest : public QObject {
     for (const QtToolkit::QtForm* form : {&program.simple, &program.extended}) {
       QList<QWidget*> boxes;
       for (QLineEdit* edit : form->Window()->findChildren<QLineEdit*>()) boxes.append(edit);
-      for (QPlainTextEdit* edit : form->Window()->findChildren<QPlainTextEdit*>()) {
+      for (QtToolkit::WrappedTextView* edit :
+           form->Window()->findChildren<QtToolkit::WrappedTextView*>()) {
         boxes.append(edit);
       }
       QVERIFY(!boxes.isEmpty());

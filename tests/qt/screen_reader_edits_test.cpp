@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +24,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "qt/wrapped_text_view.h"
 
 #include "qt/qstring_conversion.h"
 #include "tests/support/qt_program.h"
@@ -201,7 +201,7 @@ Toolkit::TextBox& LogicOf(Program& program, Box box) {
 
 QString ShownText(QWidget* widget) {
   if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->text();
-  return qobject_cast<QPlainTextEdit*>(widget)->toPlainText();
+  return qobject_cast<QtToolkit::WrappedTextView*>(widget)->Text();
 }
 
 // The edit as a screen reader's bridge sends it; a cut is the copy of the range, then its delete.
