@@ -6,6 +6,7 @@
 #include "extended/cool.h"
 #include "input/base_lists.h"
 #include "input/box_limits.h"
+#include "input/messages.h"
 #include "input/paste.h"
 #include "input/recall.h"
 #include "input/sign.h"
@@ -70,11 +71,14 @@ void Cool::Command8_Click() {
 }
 
 // Any clipboard text goes in unchecked against the input base. A read that failed brought no
-// text at all, so the box keeps what the user typed.
+// text at all, so the box keeps what the user typed, and the user is told.
 void Cool::Command26_Click() {
-  if (const std::optional<std::string> text = desktop_.ClipboardGetText()) {
-    Functions::RecallInto(desktop_, Text3, *text);
+  const std::optional<std::string> text = desktop_.ClipboardGetText();
+  if (!text) {
+    desktop_.MessageBox(Messages::kClipboardNotRead);
+    return;
   }
+  Functions::RecallInto(desktop_, Text3, *text);
 }
 
 void Cool::Command25_Click() {

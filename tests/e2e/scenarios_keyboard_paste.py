@@ -27,8 +27,7 @@ from scenarios_wayland import WaylandWindow, on_wayland
 from screen_reader import BUTTON, COMBO_BOX, LABEL, PANEL, TEXT
 
 TOO_LONG = "Число выходит за пределы допустимого диапазона!"
-# Qt waits this long for a clipboard owner that does not answer, and a little more.
-QT_GIVES_UP = 6.5
+NOT_READ = "Не удалось прочитать буфер обмена"
 
 
 def _select_the_number(window):
@@ -88,20 +87,26 @@ def ctrl_v_and_shift_insert_paste_on_wayland(program):
     cool.keys("5", "Control_L+v")
     expect(lambda: box.text, "51f", "the input box after Ctrl+V on Wayland")
 
-    # The compositor names the owner's text; the owner, stopped, never sends it.
-    owner = wayland_session.put_on_clipboard(weston, "77")
-    owner.send_signal(signal.SIGSTOP)
-    try:
-        cool.press(cool.node.find(BUTTON, "MR"))
-        time.sleep(QT_GIVES_UP)
-        expect_kept(lambda: box.text, "51f", "the input box after a failed read on Wayland")
-    finally:
-        owner.send_signal(signal.SIGCONT)
-    # A clipboard that sends its text is read again. A new owner: what the stopped one does with
-    # the request it missed differs between releases of wl-clipboard.
     wayland_session.put_on_clipboard(weston, "77")
     cool.press(cool.node.find(BUTTON, "MR"))
     expect(lambda: box.text, "77", "the input box after MR on Wayland")
+
+    # The compositor names the owner's text; the owner, stopped, never sends it. Last: weston
+    # gives the window no keyboard back once the message box has closed.
+    owner = wayland_session.put_on_clipboard(weston, "88")
+    owner.send_signal(signal.SIGSTOP)
+    try:
+        cool.press(cool.node.find(BUTTON, "MR"))
+        message = program.message()
+        expect(lambda: calculator.Message(program, message.node).texts(), ("Ошибка", NOT_READ),
+               "the message of a failed read on Wayland")
+        expect_kept(lambda: box.text, "77", "the input box after a failed read on Wayland")
+        # A box on Wayland has no place on a screen to click: its button takes Return.
+        cool.keys("Return")
+        calculator.wait_for(lambda: program.showing_message() is None, calculator.PATIENCE,
+                            "the message box to close")
+    finally:
+        owner.send_signal(signal.SIGCONT)
 
 
 class SilentOwner:
@@ -158,9 +163,8 @@ def recall_from_a_clipboard_that_never_sends_keeps_the_input(program):
         cool.press("MR")
         calculator.wait_for(owner.asked_for_text.is_set, calculator.PATIENCE,
                             "the program to ask the clipboard for its text")
-        time.sleep(QT_GIVES_UP)
+        program.expect_message("Ошибка", NOT_READ)
         expect_kept(lambda: cool.text(INPUT), "12", "the input box after a failed read")
-        program.expect_no_message()
     finally:
         owner.leave()
     # Its owner gone, the clipboard holds no text: "MR" empties the box.
