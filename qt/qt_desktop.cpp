@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMimeData>
+#include <QStringList>
 #include <QWidget>
 
 #include "qt/message_box.h"
@@ -23,14 +25,26 @@ void QtDesktop::ClipboardSetText(const std::string& text) {
   QGuiApplication::clipboard()->setText(FromUtf8(text));
 }
 
-// Qt gives an empty text when another program's clipboard announced a text and then sent none:
-// its owner went away mid-transfer, or stopped answering and Qt gave up waiting (after 5 s on
-// X11). Qt cannot tell that from an announced empty text, which therefore counts as a failed read
-// too; the program's own clipboard is read without a transfer and never fails.
+// A read fails when another program owns the clipboard and gives no text: it never names its
+// formats, because it hangs or went away while Qt waited (Qt gives up after 5 s on X11), or it
+// names a text and then sends none. Qt gives no formats for a clipboard without an owner too, but
+// at once; an owner that answers names its formats at once as well, so a read that took about as
+// long as Qt's wait and brought none had no answer. The formats are asked for once: Qt asks the
+// owner again on every question while it has none, and would wait again each time. An announced
+// empty text counts as failed, as Qt cannot tell it from one never sent; the program's own
+// clipboard is read without a transfer and never fails.
 std::optional<std::string> QtDesktop::ClipboardGetText() {
+  constexpr qint64 kNoAnswerMs = 1000;
   const QClipboard* clipboard = QGuiApplication::clipboard();
+  QElapsedTimer asked;
+  asked.start();
   const QMimeData* data = clipboard->mimeData();
-  if (data == nullptr || !data->hasText()) return std::string();
+  const QStringList formats = data != nullptr ? data->formats() : QStringList();
+  if (formats.isEmpty()) {
+    if (asked.elapsed() >= kNoAnswerMs) return std::nullopt;
+    return std::string();
+  }
+  if (!data->hasText()) return std::string();
   const QString text = data->text();
   if (text.isEmpty() && !clipboard->ownsClipboard()) return std::nullopt;
   return ToUtf8(text);

@@ -28,6 +28,8 @@ from screen_reader import BUTTON, COMBO_BOX, LABEL, PANEL, TEXT
 
 TOO_LONG = "Число выходит за пределы допустимого диапазона!"
 NOT_READ = "Не удалось прочитать буфер обмена"
+# Qt waits 5 s on X11 for an owner that does not answer; twice that is a wait per question.
+QT_WAITS_ONCE = 8.5
 
 
 def _select_the_number(window):
@@ -172,6 +174,33 @@ def recall_from_a_clipboard_that_never_sends_keeps_the_input(program):
     expect(lambda: cool.text(INPUT), "", "the input box recalled from a clipboard without text")
 
 
+def recall_from_a_stopped_or_killed_owner_keeps_the_input(program):
+    cool = open_extended(program)
+    cool.choose(INPUT_BASE, 10)
+    cool.press("1")
+    cool.press("2")
+    expect(lambda: cool.text(INPUT), "12", "the operand on the keypad")
+    for killed in (False, True):
+        owner = clipboard.put(program.session, "77")
+        owner.send_signal(signal.SIGSTOP)
+        try:
+            asked = time.monotonic()
+            cool.press("MR")
+            if killed:
+                # The request lies unread with the stopped owner, where no state shows it.
+                time.sleep(1)
+                owner.send_signal(signal.SIGKILL)
+            program.expect_message("Ошибка", NOT_READ)
+            waited = time.monotonic() - asked
+            if waited > QT_WAITS_ONCE:
+                raise calculator.Failure("the failed read took %.1f s, more than one wait of Qt"
+                                         % waited)
+            expect_kept(lambda: cool.text(INPUT), "12", "the input box after a failed read")
+        finally:
+            owner.send_signal(signal.SIGCONT)
+            program.session.processes.stop(owner)
+
+
 def refused_keys_and_the_keypad_are_heard(program):
     # Set up before the screen reader starts, as the speech scenario does.
     window = program.window(SIMPLE)
@@ -222,5 +251,6 @@ SCENARIOS = [
     ctrl_v_and_shift_insert_paste_as_the_menu_does,
     ctrl_v_and_shift_insert_paste_on_wayland,
     recall_from_a_clipboard_that_never_sends_keeps_the_input,
+    recall_from_a_stopped_or_killed_owner_keeps_the_input,
     refused_keys_and_the_keypad_are_heard,
 ]
