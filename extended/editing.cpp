@@ -4,6 +4,7 @@
 
 #include "engine/utf8_characters.h"
 #include "extended/cool.h"
+#include "input/announcements.h"
 #include "input/base_lists.h"
 #include "input/box_limits.h"
 #include "input/messages.h"
@@ -61,6 +62,7 @@ void Cool::Command7_Click() {
   DisableKeypad();
   Combo3.SetEnabled(true);
   Combo4.SetEnabled(true);
+  desktop_.Announce(std::string(Announcements::kCleared));
 }
 
 // The memory is the clipboard's text: the running result as shown, in the result base.
@@ -68,6 +70,7 @@ void Cool::Command8_Click() {
   desktop_.ClipboardClear();
   desktop_.ClipboardSetText(Text4.Text());
   Label1.SetCaption(Text4.Text());
+  desktop_.Announce(Announcements::Stored(Label1.Caption()));
 }
 
 // Any clipboard text goes in unchecked against the input base. A read that failed brought no
@@ -84,4 +87,5 @@ void Cool::Command26_Click() {
 void Cool::Command25_Click() {
   desktop_.ClipboardClear();
   Label1.SetCaption("");
+  desktop_.Announce(std::string(Announcements::kMemoryCleared));
 }
