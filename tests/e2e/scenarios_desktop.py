@@ -24,12 +24,19 @@ CLOSE = (BUTTON, "Закрыть", "Завершить работу прилож
 SIGN = (LABEL, "Знак операции", "")
 
 
+def _in_frame(control, frame):
+    """A control with a twin in the other frame of the simple window: its frame is told after its
+    tooltip."""
+    role, name, tooltip = control
+    return (role, name, "%s. %s" % (tooltip, frame))
+
+
 def _named_by_tooltip(role, tooltip):
     return (role, tooltip, tooltip)
 
 
 # (role, name, description) of every control a screen reader meets, by the frame that holds it;
-# "" is the window itself. A description is the control's tooltip.
+# "" is the window itself. A description is the control's tooltip, or what tells twins apart.
 SIMPLE_CONTROLS = {
     "": [(PANEL, CONVERSION, ""), (PANEL, ARITHMETIC, ""), CLOSE],
     CONVERSION: [
@@ -41,8 +48,8 @@ SIMPLE_CONTROLS = {
         _named_by_tooltip(COMBO_BOX, TO_BASE),
         (BUTTON, "Перевести", "Перевести исходное число из данной системы счисления в другую"),
         (BUTTON, "MR", "Скопировать результат из буфера обмена"),
-        STORE,
-        CLEAR,
+        _in_frame(STORE, CONVERSION),
+        _in_frame(CLEAR, CONVERSION),
     ],
     ARITHMETIC: [
         (LABEL, "Исходное число A  в заданной системе счисления::", ""),
@@ -59,8 +66,8 @@ SIMPLE_CONTROLS = {
         (BUTTON, "-", "Вычесть числа А и В"),
         (BUTTON, "*", "Перемножить числа А и В"),
         (BUTTON, "/", "Разделить числа А и В"),
-        CLEAR,
-        STORE,
+        _in_frame(CLEAR, ARITHMETIC),
+        _in_frame(STORE, ARITHMETIC),
     ],
 }
 
