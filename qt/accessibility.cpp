@@ -204,6 +204,7 @@ NamedLabel::NamedLabel(QWidget* parent, bool namedByCaption)
 
 void NamedLabel::ShowCaption(const QString& caption) {
   const QString old = text();
+  if (caption == old) return;
   setText(caption);
   if (QAccessible::isActive()) {
     QAccessibleTextUpdateEvent event(this, 0, old, caption);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "qt/later.h"
 #include "qt/message_box.h"
 #include "qt/qstring_conversion.h"
 
@@ -50,25 +51,46 @@ std::optional<std::string> QtDesktop::ClipboardGetText() {
   return ToUtf8(text);
 }
 
+namespace {
+
+// The window where the user is: the active one, or, while a list's pop-up is the active window,
+// the window of the list, which outlasts its pop-up.
+QWidget* WhereTheUserIs() {
+  QWidget* window = QApplication::activeWindow();
+  if (window != nullptr && window->windowType() == Qt::Popup && window->parentWidget() != nullptr) {
+    return window->parentWidget()->window();
+  }
+  return window;
+}
+
+}  // namespace
+
+// A command's changes raise their own events, some once it has returned to the event loop (the
+// equation line's text); the announcement is raised after them all, so that a screen reader that
+// sheds events it has no room for sheds none of it.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // An announcement event, from the window where the user is: screen readers get it as
 // AT-SPI's announcement and speak it wherever the focus is; polite, so that it follows what is
 // being spoken rather than cutting it off.
 void QtDesktop::Announce(const std::string& text) {
-  QObject* window = QApplication::activeWindow();
-  QAccessibleAnnouncementEvent announced(window != nullptr ? window : QCoreApplication::instance(),
-                                         FromUtf8(text));
-  Raise(announced);
+  QObject* window = WhereTheUserIs();
+  QObject* source = window != nullptr ? window : QCoreApplication::instance();
+  Later(source, [this, source, told = FromUtf8(text)] {
+    QAccessibleAnnouncementEvent announced(source, told);
+    Raise(announced);
+  });
 }
 #else
 // Qt before 6.8 has no announcement event: a notification shows, which screen readers speak.
 void QtDesktop::Announce(const std::string& text) {
   constexpr std::size_t kKept = 8;
   if (announcements_.size() == kKept) announcements_.pop_front();
-  announcements_.push_back(
-      std::make_unique<Announcement>(FromUtf8(text), QApplication::activeWindow()));
-  QAccessibleEvent shown(announcements_.back()->Accessible(), QAccessible::ObjectShow);
-  Raise(shown);
+  announcements_.push_back(std::make_unique<Announcement>(FromUtf8(text), WhereTheUserIs()));
+  Announcement* shown = announcements_.back().get();
+  Later(shown, [this, shown] {
+    QAccessibleEvent showing(shown->Accessible(), QAccessible::ObjectShow);
+    Raise(showing);
+  });
 }
 #endif
 
