@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMimeData>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -74,9 +75,10 @@ QWidget* WhereTheUserIs() {
 // being spoken rather than cutting it off.
 void QtDesktop::Announce(const std::string& text) {
   QObject* window = WhereTheUserIs();
-  QObject* source = window != nullptr ? window : QCoreApplication::instance();
-  Later(source, [this, source, told = FromUtf8(text)] {
-    QAccessibleAnnouncementEvent announced(source, told);
+  const QPointer<QObject> source = window != nullptr ? window : QCoreApplication::instance();
+  Later(&announcing_, [this, source, told = FromUtf8(text)] {
+    if (source.isNull()) return;
+    QAccessibleAnnouncementEvent announced(source.data(), told);
     Raise(announced);
   });
 }
