@@ -47,7 +47,10 @@ std::optional<std::string> QtDesktop::ClipboardGetText() {
     return std::string();
   }
   if (!data->hasText()) return std::string();
-  const QString text = data->text();
+  // One format is read: the text Qt gives asks for UTF-8 text first and then for plain text, and
+  // would wait for an owner that sends neither once for each.
+  const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+  const QString text = formats.contains(utf8) ? QString::fromUtf8(data->data(utf8)) : data->text();
   if (text.isEmpty() && !clipboard->ownsClipboard()) return std::nullopt;
   return ToUtf8(text);
 }

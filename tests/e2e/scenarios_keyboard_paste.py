@@ -119,7 +119,9 @@ class SilentOwner:
         self._x = xdisplay.Display(session.env["DISPLAY"])
         self._clipboard = self._x.intern_atom("CLIPBOARD")
         self._targets = self._x.intern_atom("TARGETS")
-        self._text = self._x.intern_atom("UTF8_STRING")
+        # Every text format a program may name, which Qt must not wait for one by one.
+        self._texts = [self._x.intern_atom(name)
+                       for name in ("UTF8_STRING", "text/plain;charset=utf-8", "STRING", "TEXT")]
         self._window = self._x.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
         self._window.set_selection_owner(self._clipboard, X.CurrentTime)
         self._x.sync()
@@ -140,7 +142,7 @@ class SilentOwner:
                 self.asked_for_text.set()  # and never answers
                 continue
             request.requestor.change_property(request.property, Xatom.ATOM, 32,
-                                              [self._targets, self._text])
+                                              [self._targets] + self._texts)
             request.requestor.send_event(xevent.SelectionNotify(
                 time=request.time, requestor=request.requestor, selection=request.selection,
                 target=request.target, property=request.property))
@@ -154,6 +156,11 @@ class SilentOwner:
         self._x.close()
 
 
+def _expect_one_wait(waited):
+    if waited > QT_WAITS_ONCE:
+        raise calculator.Failure("the failed read took %.1f s, more than one wait of Qt" % waited)
+
+
 def recall_from_a_clipboard_that_never_sends_keeps_the_input(program):
     cool = open_extended(program)
     cool.choose(INPUT_BASE, 10)
@@ -162,10 +169,12 @@ def recall_from_a_clipboard_that_never_sends_keeps_the_input(program):
     expect(lambda: cool.text(INPUT), "12", "the operand on the keypad")
     owner = SilentOwner(program.session)
     try:
+        asked = time.monotonic()
         cool.press("MR")
         calculator.wait_for(owner.asked_for_text.is_set, calculator.PATIENCE,
                             "the program to ask the clipboard for its text")
         program.expect_message("Ошибка", NOT_READ)
+        _expect_one_wait(time.monotonic() - asked)
         expect_kept(lambda: cool.text(INPUT), "12", "the input box after a failed read")
     finally:
         owner.leave()
@@ -191,10 +200,7 @@ def recall_from_a_stopped_or_killed_owner_keeps_the_input(program):
                 time.sleep(1)
                 owner.send_signal(signal.SIGKILL)
             program.expect_message("Ошибка", NOT_READ)
-            waited = time.monotonic() - asked
-            if waited > QT_WAITS_ONCE:
-                raise calculator.Failure("the failed read took %.1f s, more than one wait of Qt"
-                                         % waited)
+            _expect_one_wait(time.monotonic() - asked)
             expect_kept(lambda: cool.text(INPUT), "12", "the input box after a failed read")
         finally:
             owner.send_signal(signal.SIGCONT)
