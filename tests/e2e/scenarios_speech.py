@@ -224,6 +224,12 @@ def _start_beside(session):
     return orca
 
 
+def _is_announcement(queued):
+    """An announcement as Orca names it in its queue: the showing of a notification before Qt 6.8,
+    Qt's announcement event from 6.8 on."""
+    return "[notification | ]" in queued or queued.startswith("object:announcement ")
+
+
 def every_result_is_heard_with_a_screen_reader(program):
     window = program.window(SIMPLE)
     conversion, arithmetic = window.frame(simple.CONVERSION), window.frame(simple.ARITHMETIC)
@@ -305,7 +311,7 @@ def every_result_is_heard_with_a_screen_reader(program):
         cool.press("Очистить")
         orca.expect_heard("Очищено", mark, "Очистить again")
         time.sleep(SETTLE)
-        sent = [event for event in orca.queued(logged) if "[notification | ]" not in event]
+        sent = [event for event in orca.queued(logged) if not _is_announcement(event)]
         if sent:
             raise Failure("Очистить, which changed nothing, also sent %r" % sent)
     finally:
