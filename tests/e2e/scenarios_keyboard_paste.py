@@ -205,6 +205,14 @@ def recall_from_a_stopped_or_killed_owner_keeps_the_input(program):
         finally:
             owner.send_signal(signal.SIGCONT)
             program.session.processes.stop(owner)
+    # An owner that answers with only an image holds no text: "MR" empties the box, silently.
+    image = clipboard.put_image(program.session)
+    try:
+        cool.press("MR")
+        expect(lambda: cool.text(INPUT), "", "the input box recalled from a clipboard of an image")
+        program.expect_no_message()
+    finally:
+        program.session.processes.stop(image)
 
 
 def refused_keys_and_the_keypad_are_heard(program):
