@@ -4,8 +4,10 @@
 
 #include "engine/utf8_characters.h"
 #include "extended/cool.h"
+#include "input/announcements.h"
 #include "input/base_lists.h"
 #include "input/box_limits.h"
+#include "input/messages.h"
 #include "input/paste.h"
 #include "input/recall.h"
 #include "input/sign.h"
@@ -60,6 +62,7 @@ void Cool::Command7_Click() {
   DisableKeypad();
   Combo3.SetEnabled(true);
   Combo4.SetEnabled(true);
+  desktop_.Announce(std::string(Announcements::kCleared));
 }
 
 // The memory is the clipboard's text: the running result as shown, in the result base.
@@ -67,17 +70,22 @@ void Cool::Command8_Click() {
   desktop_.ClipboardClear();
   desktop_.ClipboardSetText(Text4.Text());
   Label1.SetCaption(Text4.Text());
+  desktop_.Announce(Announcements::Stored(Label1.Caption()));
 }
 
 // Any clipboard text goes in unchecked against the input base. A read that failed brought no
-// text at all, so the box keeps what the user typed.
+// text at all, so the box keeps what the user typed, and the user is told.
 void Cool::Command26_Click() {
-  if (const std::optional<std::string> text = desktop_.ClipboardGetText()) {
-    Functions::RecallInto(desktop_, Text3, *text);
+  const std::optional<std::string> text = desktop_.ClipboardGetText();
+  if (!text) {
+    desktop_.MessageBox(Messages::kClipboardNotRead);
+    return;
   }
+  Functions::RecallInto(desktop_, Text3, *text);
 }
 
 void Cool::Command25_Click() {
   desktop_.ClipboardClear();
   Label1.SetCaption("");
+  desktop_.Announce(std::string(Announcements::kMemoryCleared));
 }

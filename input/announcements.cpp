@@ -50,6 +50,10 @@ std::string RefusedKey(std::string_view typed) {
   return "Символ не принят: " + (typed == " " ? std::string("пробел") : std::string(typed));
 }
 
+std::string Stored(std::string_view text) { return "В памяти: " + Told(text); }
+
+std::string Recalled(std::string_view text) { return "Введено из памяти: " + Told(text); }
+
 std::string Results(const Toolkit::Form& window,
                     std::initializer_list<const Toolkit::TextBox*> boxes) {
   std::string told;

@@ -32,4 +32,13 @@ std::string Told(std::string_view text);
 // A key that a number box refused, by the character it types: "Символ не принят: 2".
 std::string RefusedKey(std::string_view typed);
 
+// "MS": what the memory now holds, "В памяти: 1F".
+std::string Stored(std::string_view text);
+// "MR": what went into the box, "Введено из памяти: 1F".
+std::string Recalled(std::string_view text);
+// "MC".
+inline constexpr std::string_view kMemoryCleared = "Память очищена";
+// "Очистить".
+inline constexpr std::string_view kCleared = "Очищено";
+
 }  // namespace Announcements

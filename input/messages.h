@@ -30,6 +30,9 @@ inline constexpr Message kClearFirst{
 // An engine overflow outside a division, and a text longer than its box or the equation line holds.
 inline constexpr Message kOutOfRange{"Число выходит за пределы допустимого диапазона!", "Ошибка",
                                      Toolkit::kWarning};
+// "MR" whose read of the clipboard failed: its owner stopped answering or went away mid-read.
+inline constexpr Message kClipboardNotRead{"Не удалось прочитать буфер обмена", "Ошибка",
+                                           Toolkit::kWarning};
 // Decimal text that cannot be read, outside a division.
 inline constexpr Message kInvalidNumber{"Введено некорректное число!", "Ошибка", Toolkit::kWarning};
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "input/announcements.h"
 #include "input/box_limits.h"
 #include "input/messages.h"
 #include "input/visible_text.h"
@@ -18,6 +19,7 @@ void RecallInto(Toolkit::Desktop& desktop, Toolkit::TextBox& box, std::string_vi
     return;
   }
   box.SetText(std::move(visible));
+  desktop.Announce(Announcements::Recalled(box.Text()));
 }
 
 }  // namespace Functions

@@ -11,7 +11,8 @@
 namespace Functions {
 
 // "MR" into a number box: the recalled text goes in with its visible characters only, unchecked
-// against the base; more than the box holds is refused whole and told.
+// against the base; more than the box holds is refused whole and told. What went in is told to
+// screen readers.
 void RecallInto(Toolkit::Desktop& desktop, Toolkit::TextBox& box, std::string_view recalled);
 
 }  // namespace Functions

@@ -190,7 +190,10 @@ void NameForScreenReaders(QWidget& widget, const Toolkit::ControlRow& row) {
     widget.setAccessibleName(FromUtf8(name));
   }
   // Set apart from the tooltip, which a result box extends with its value.
-  if (!row.tooltip.empty()) widget.setAccessibleDescription(FromUtf8(row.tooltip));
+  if (const std::string_view description = Toolkit::ScreenReaderDescription(row);
+      !description.empty()) {
+    widget.setAccessibleDescription(FromUtf8(description));
+  }
 }
 
 NamedLabel::NamedLabel(QWidget* parent, bool namedByCaption)
@@ -201,6 +204,7 @@ NamedLabel::NamedLabel(QWidget* parent, bool namedByCaption)
 
 void NamedLabel::ShowCaption(const QString& caption) {
   const QString old = text();
+  if (caption == old) return;
   setText(caption);
   if (QAccessible::isActive()) {
     QAccessibleTextUpdateEvent event(this, 0, old, caption);

@@ -55,7 +55,11 @@ void ListPeer::AskedByScreenReader(int index) {
 
 void ListPeer::ShowText(const std::string& caption) {
   if (!list_) return;
-  list_->setPlaceholderText(FromUtf8(caption));
+  const QString shown = FromUtf8(caption);
+  // The same caption again with no choice is no change, which Qt would still tell screen
+  // readers of, as a new name and a new selection.
+  if (shown == list_->placeholderText() && list_->currentIndex() < 0) return;
+  list_->setPlaceholderText(shown);
   list_->ShowChoice(-1);
 }
 

@@ -6,6 +6,7 @@
 // loop.
 
 #include <QAccessible>
+#include <QObject>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,9 @@ class QtDesktop : public Toolkit::Desktop {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   // A screen reader reads a notification some time after its event, so the latest few stay.
   std::deque<std::unique_ptr<Announcement>> announcements_;
+#else
+  // What the announcements still to be raised belong to, so that they go with the desktop.
+  QObject announcing_;
 #endif
 };
 

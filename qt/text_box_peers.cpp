@@ -78,7 +78,8 @@ void LineEditPeer::ShowText(const std::string& text) {
   if (!edit_) return;
   const QSignalBlocker blocker(edit_);
   const QString shown = FromUtf8(text);
-  edit_->setText(shown);
+  // Qt tells screen readers of every text set, also of the same text again, which is no change.
+  if (shown != edit_->text()) edit_->setText(shown);
   // The caret stays where the logic put it, as far as the new text reaches.
   edit_->setCursorPosition(Utf16Position(shown, Box().SelStart()));
 }
@@ -135,7 +136,9 @@ void MultiLinePeer::ShowText(const std::string& /*text*/) {
 
 void MultiLinePeer::ShowLatestText() {
   textPending_ = false;
-  edit_->SetText(FromUtf8(Box().Text()));
+  // The same text again raises nothing, so that a command's burst holds only what changed.
+  const QString shown = FromUtf8(Box().Text());
+  if (shown != edit_->Text()) edit_->SetText(shown);
   ShowCaret(Box().SelStart());
 }
 

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <string>
+
+#include "input/announcements.h"
 #include "input/base_lists.h"
 #include "input/recall.h"
 #include "simple/radixel.h"
@@ -10,6 +13,7 @@ void Radixel::Command3_Click() {
   Text2.SetText("");
   Combo1.SetText(BaseLists::kSourceCaption);
   Combo2.SetText(BaseLists::kTargetCaption);
+  desktop_.Announce(std::string(Announcements::kCleared));
 }
 
 void Radixel::Command7_Click() {
@@ -20,6 +24,7 @@ void Radixel::Command7_Click() {
   Combo4.SetText(BaseLists::kTargetCaption);
   Combo5.SetText(BaseLists::kSourceCaption);
   Label8.SetCaption("");
+  desktop_.Announce(std::string(Announcements::kCleared));
 }
 
 // "MS" of either frame: the result goes on the clipboard and into the shared memory m1.
@@ -27,6 +32,7 @@ void Radixel::StoreResult(const Toolkit::TextBox& result) {
   desktop_.ClipboardClear();
   desktop_.ClipboardSetText(result.Text());
   m1.SetText(result.Text());
+  desktop_.Announce(Announcements::Stored(m1.Text()));
 }
 
 void Radixel::Command10_Click() { StoreResult(Text2); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simple/radixel.h"
 
+#include <string>
+
 #include "input/base_check.h"
 #include "input/base_lists.h"
 #include "input/key_filter.h"
@@ -16,6 +18,16 @@ namespace {
 constexpr unsigned kStateLabel = kInvisible | kCentred | kLargeFont;
 constexpr const char* kSource = BaseLists::kSourceCaption;
 constexpr const char* kTarget = BaseLists::kTargetCaption;
+constexpr const char* kConversionFrame = "Перевод числа из одной системы счисления в другую";
+constexpr const char* kArithmeticFrame =
+    "Числовой калькулятор для двух чисел в заданных системах счисления";
+constexpr const char* kClearTip = "Очистить содержимое";
+constexpr const char* kStoreTip = "Скопировать результат в буфер обмена";
+
+// The description of a control that has a twin in the other frame: its tooltip and its frame.
+std::string InFrame(const char* tooltip, const char* frame) {
+  return std::string(tooltip) + ". " + frame;
+}
 
 }  // namespace
 
@@ -29,13 +41,11 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
   window_.SetControls({
       {&Command9, Button, "Command9", "", "Закрыть", "Завершить работу приложения",
        {5520, 5640, 1095, 375}},
-      {&Frame2, Frame, "Frame2", "",
-       "Числовой калькулятор для двух чисел в заданных системах счисления", "",
-       {120, 2520, 6495, 2895}},
-      {&Command8, Button, "Command8", "Frame2", "MS", "Скопировать результат в буфер обмена",
-       {4200, 2160, 975, 375}},
-      {&Command7, Button, "Command7", "Frame2", "Очистить", "Очистить содержимое",
-       {4200, 1680, 975, 375}},
+      {&Frame2, Frame, "Frame2", "", kArithmeticFrame, "", {120, 2520, 6495, 2895}},
+      {&Command8, Button, "Command8", "Frame2", "MS", kStoreTip,
+       {4200, 2160, 975, 375}, Toolkit::kPlain, "", InFrame(kStoreTip, kArithmeticFrame)},
+      {&Command7, Button, "Command7", "Frame2", "Очистить", kClearTip,
+       {4200, 1680, 975, 375}, Toolkit::kPlain, "", InFrame(kClearTip, kArithmeticFrame)},
       {&Command6, Button, "Command6", "Frame2", "*", "Перемножить числа А и В",
        {5400, 1680, 615, 375}},
       {&Command5, Button, "Command5", "Frame2", "/", "Разделить числа А и В",
@@ -61,17 +71,16 @@ Radixel::Radixel(Toolkit::Desktop& desktop, Toolkit::Modes& modes)
        {3000, 480, 2175, 615}},
       {&Label6, Label, "Label6", "Frame2", "Исходное число A  в заданной системе счисления::", "",
        {240, 480, 2175, 615}},
-      {&Frame1, Frame, "Frame1", "", "Перевод числа из одной системы счисления в другую", "",
-       {120, 120, 6495, 2175}},
+      {&Frame1, Frame, "Frame1", "", kConversionFrame, "", {120, 120, 6495, 2175}},
       {&Command11, Button, "Command11", "Frame1", "MR", "Скопировать результат из буфера обмена",
        {3480, 1560, 735, 375}},
       {&m1, TextBox, "m1", "Frame1", "", "", {1320, 1560, 855, 405}, kInvisible},
       {&Combo1, ComboBox, "Combo1", "Frame1", kSource, "Система счисления исходного числа",
        {1560, 960, 855, 315}},
-      {&Command10, Button, "Command10", "Frame1", "MS", "Скопировать результат в буфер обмена",
-       {4320, 1560, 735, 375}},
-      {&Command3, Button, "Command3", "Frame1", "Очистить", "Очистить содержимое",
-       {5160, 1560, 975, 375}},
+      {&Command10, Button, "Command10", "Frame1", "MS", kStoreTip,
+       {4320, 1560, 735, 375}, Toolkit::kPlain, "", InFrame(kStoreTip, kConversionFrame)},
+      {&Command3, Button, "Command3", "Frame1", "Очистить", kClearTip,
+       {5160, 1560, 975, 375}, Toolkit::kPlain, "", InFrame(kClearTip, kConversionFrame)},
       {&Combo2, ComboBox, "Combo2", "Frame1", kTarget, "Система счисления конечного числа",
        {5160, 960, 975, 315}},
       {&Text1, TextBox, "Text1", "Frame1", "0", "Исходное число", {240, 960, 1215, 375}},

@@ -36,6 +36,10 @@ std::string_view ScreenReaderName(const ControlRow& row) {
   return {};
 }
 
+std::string_view ScreenReaderDescription(const ControlRow& row) {
+  return row.accessibleDescription.empty() ? row.tooltip : row.accessibleDescription;
+}
+
 Form::Form(std::string name, std::string caption, int clientWidth, int clientHeight)
     : name_(std::move(name)),
       caption_(std::move(caption)),

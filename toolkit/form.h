@@ -56,11 +56,16 @@ struct ControlRow {
   // What a screen reader announces in place of the caption or tooltip, where those would not tell
   // the control apart; a label then shows its caption as its value.
   std::string accessibleName = {};
+  // What a screen reader reads as the control's description in place of its tooltip, where
+  // alike controls of different frames would sound the same; the tooltip shown stays.
+  std::string accessibleDescription = {};
 };
 
 // The name a screen reader knows the control by: the row's own accessible name, else a box or a
 // list by its tooltip; empty where the toolkit names the control by its caption.
 std::string_view ScreenReaderName(const ControlRow& row);
+// The description a screen reader reads after the name: the row's own, else its tooltip.
+std::string_view ScreenReaderDescription(const ControlRow& row);
 
 // One menu entry; a top-level entry has an empty parent.
 struct MenuRow {

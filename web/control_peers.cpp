@@ -40,6 +40,11 @@ void ElementPeer::BuildIn(const val& holder, int layer, std::string_view form) {
   if (const std::string_view name = Toolkit::ScreenReaderName(row_); !name.empty()) {
     SetAttribute(element_, "aria-label", name);
   }
+  // A control with a twin is told apart by more than its tooltip.
+  if (const std::string_view description = Toolkit::ScreenReaderDescription(row_);
+      description != row_.tooltip) {
+    SetAttribute(element_, "aria-description", description);
+  }
   ShowEnabled(row_.control->Enabled());
   ShowVisible(row_.control->Visible());
   holder.call<void>("append", element_);

@@ -31,3 +31,24 @@ def put(session, text):
     finally:
         os.unlink(source.name)
     return owner
+
+
+def put_image(session):
+    """Another program puts a picture on the clipboard, in no text format, and serves it."""
+    with tempfile.NamedTemporaryFile("wb", suffix=".png", delete=False) as source:
+        source.write(b"\x89PNG\r\n\x1a\n")
+    try:
+        owner = session.processes.start(
+            "xclip", ["xclip", "-selection", "clipboard", "-quiet", "-target", "image/png", "-i",
+                      source.name], session.env)
+        calculator.expect(lambda: "image/png" in _targets(session), True,
+                          "the picture put on the clipboard")
+    finally:
+        os.unlink(source.name)
+    return owner
+
+
+def _targets(session):
+    result = subprocess.run(["xclip", "-selection", "clipboard", "-target", "TARGETS", "-o"],
+                            env=session.env, capture_output=True, timeout=calculator.PATIENCE)
+    return result.stdout.decode("utf-8", "replace").split() if result.returncode == 0 else []

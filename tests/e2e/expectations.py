@@ -32,6 +32,7 @@ NO_BASE = ("Ошибка", "Выберите систему счисления")
 WRONG_BASE = ("Ошибка", "Выбрана некорректная система счисления!")
 DIVISION_BY_ZERO = ("Логическая ошибка", "Делить на ноль нельзя!")
 TOO_LONG = ("Ошибка", "Число выходит за пределы допустимого диапазона!")
+NOT_READ = ("Ошибка", "Не удалось прочитать буфер обмена")
 CLEAR_FIRST = ("Ошибка",
                "Нажмите сначала кнопку 'Очистить' перед тем, как начать дальнейшие вычисления")
 
@@ -76,9 +77,16 @@ def _named_by_tooltip(role, tooltip):
     return (role, tooltip, tooltip)
 
 
+def _in_frame(control, frame):
+    """A control with a twin in the other frame of the simple window: its frame is told after its
+    tooltip."""
+    role, name, tooltip = control
+    return (role, name, "%s. %s" % (tooltip, frame))
+
+
 # (role, name, description) of every control a screen reader meets, by the frame that holds it;
-# "" is the window itself. A description is the control's tooltip. The roles are words that each
-# suite maps to its own: "panel", "label", "text", "combo box", "button".
+# "" is the window itself. A description is the control's tooltip, or what tells twins apart. The
+# roles are words that each suite maps to its own: "panel", "label", "text", "combo box", "button".
 SIMPLE_CONTROLS = {
     "": [("panel", CONVERSION, ""), ("panel", ARITHMETIC, ""), CLOSE],
     CONVERSION: [
@@ -90,8 +98,8 @@ SIMPLE_CONTROLS = {
         _named_by_tooltip("combo box", TO_BASE),
         ("button", "Перевести", "Перевести исходное число из данной системы счисления в другую"),
         ("button", "MR", "Скопировать результат из буфера обмена"),
-        STORE,
-        CLEAR,
+        _in_frame(STORE, CONVERSION),
+        _in_frame(CLEAR, CONVERSION),
     ],
     ARITHMETIC: [
         ("label", "Исходное число A  в заданной системе счисления::", ""),
@@ -108,8 +116,8 @@ SIMPLE_CONTROLS = {
         ("button", "-", "Вычесть числа А и В"),
         ("button", "*", "Перемножить числа А и В"),
         ("button", "/", "Разделить числа А и В"),
-        CLEAR,
-        STORE,
+        _in_frame(CLEAR, ARITHMETIC),
+        _in_frame(STORE, ARITHMETIC),
     ],
 }
 

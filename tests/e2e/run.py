@@ -3,7 +3,7 @@
 """End-to-end tests: the built calculator on a real X server, driven with real keys and clicks
 and read back through the accessibility tree.
 
-    /usr/bin/python3 tests/e2e/run.py --program <the built radixel> [--only WORD]
+    /usr/bin/python3 tests/e2e/run.py --program <the built radixel> [--only WORD] [--busy]
 
 Each scenario starts the program afresh on one private desktop (Xvfb, a D-Bus session bus and
 the accessibility bus), which is stopped at the end with every process the suite started.
@@ -70,6 +70,17 @@ def run_scenario(session, keyboard, program_path, scenario):
             session.processes.forget_log(name)
 
 
+def _keep_every_core_busy(session):
+    """Two busy loops a core, as on a machine that does much else; each is ended by its id with
+    the session's other processes."""
+    loops = []
+    for number in range(2 * os.cpu_count()):
+        loops.append(session.processes.start("busy-%d" % number,
+                                             [sys.executable, "-c", "while True: pass"],
+                                             session.env))
+    return loops
+
+
 def _stop_when_told(signum, _frame):
     # Unwinds through the session's clean-up, which stops every process the suite started.
     raise SystemExit(128 + signum)
@@ -81,6 +92,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--program", required=True, help="the built radixel executable")
     parser.add_argument("--only", help="run only the scenarios whose name holds this word")
+    parser.add_argument("--busy", action="store_true",
+                        help="keep every core busy twice over while the scenarios run")
     args = parser.parse_args()
     program_path = os.path.abspath(args.program)
     scenarios = [s for s in SCENARIOS if not args.only or args.only in s.__name__]
@@ -95,6 +108,7 @@ def main():
             with desktop as session:
                 screen_reader.connect(session.env)
                 keyboard = KeyboardMouse(session.env["DISPLAY"])
+                busy = _keep_every_core_busy(session) if args.busy else []
                 try:
                     for scenario in scenarios:
                         started = time.monotonic()
@@ -108,6 +122,8 @@ def main():
                             print("FAIL %s (%.1f s)\n    %s" % (_story(scenario), took, problem),
                                   flush=True)
                 finally:
+                    for loop in busy:
+                        session.processes.stop(loop)
                     keyboard.close()
         except Exception as failure:  # the desktop itself: each scenario catches its own
             failed = len(scenarios) - passed

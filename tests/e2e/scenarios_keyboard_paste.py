@@ -17,7 +17,7 @@ import calculator
 import clipboard
 import wayland_session
 from calculator import EXTENDED, SIMPLE, expect, expect_kept
-from expectations import BOX_LIMIT, INPUT_HOLDS, REFUSED_KEY, TOO_LONG
+from expectations import BOX_LIMIT, INPUT_HOLDS, NOT_READ, REFUSED_KEY, TOO_LONG
 from keyboard_mouse import keys_for
 from scenarios_extended import INPUT, INPUT_BASE, RESULT_BASE, open_extended
 from scenarios_simple import (A, A_BASE, ARITHMETIC, B_BASE, CONVERSION, CONVERTED, FROM_BASE,
@@ -27,8 +27,8 @@ from scenarios_speech import Orca
 from scenarios_wayland import WaylandWindow, on_wayland
 from screen_reader import BUTTON, COMBO_BOX, LABEL, PANEL, TEXT
 
-# Qt waits this long for a clipboard owner that does not answer, and a little more.
-QT_GIVES_UP = 6.5
+# Qt waits 5 s on X11 for an owner that does not answer; twice that is a wait per question.
+QT_WAITS_ONCE = 8.5
 
 
 def _select_the_number(window):
@@ -94,20 +94,26 @@ def ctrl_v_and_shift_insert_paste_on_wayland(program):
     cool.keys("5", "Control_L+v")
     expect(lambda: box.text, "51f", "the input box after Ctrl+V on Wayland")
 
-    # The compositor names the owner's text; the owner, stopped, never sends it.
-    owner = wayland_session.put_on_clipboard(weston, "77")
-    owner.send_signal(signal.SIGSTOP)
-    try:
-        cool.press(cool.node.find(BUTTON, "MR"))
-        time.sleep(QT_GIVES_UP)
-        expect_kept(lambda: box.text, "51f", "the input box after a failed read on Wayland")
-    finally:
-        owner.send_signal(signal.SIGCONT)
-    # A clipboard that sends its text is read again. A new owner: what the stopped one does with
-    # the request it missed differs between releases of wl-clipboard.
     wayland_session.put_on_clipboard(weston, "77")
     cool.press(cool.node.find(BUTTON, "MR"))
     expect(lambda: box.text, "77", "the input box after MR on Wayland")
+
+    # The compositor names the owner's text; the owner, stopped, never sends it. Last: weston
+    # gives the window no keyboard back once the message box has closed.
+    owner = wayland_session.put_on_clipboard(weston, "88")
+    owner.send_signal(signal.SIGSTOP)
+    try:
+        cool.press(cool.node.find(BUTTON, "MR"))
+        message = program.message()
+        expect(lambda: calculator.Message(program, message.node).texts(), NOT_READ,
+               "the message of a failed read on Wayland")
+        expect_kept(lambda: box.text, "77", "the input box after a failed read on Wayland")
+        # A box on Wayland has no place on a screen to click: its button takes Return.
+        cool.keys("Return")
+        calculator.wait_for(lambda: program.showing_message() is None, calculator.PATIENCE,
+                            "the message box to close")
+    finally:
+        owner.send_signal(signal.SIGCONT)
 
 
 class SilentOwner:
@@ -118,7 +124,9 @@ class SilentOwner:
         self._x = xdisplay.Display(session.env["DISPLAY"])
         self._clipboard = self._x.intern_atom("CLIPBOARD")
         self._targets = self._x.intern_atom("TARGETS")
-        self._text = self._x.intern_atom("UTF8_STRING")
+        # Every text format a program may name, which Qt must not wait for one by one.
+        self._texts = [self._x.intern_atom(name)
+                       for name in ("UTF8_STRING", "text/plain;charset=utf-8", "STRING", "TEXT")]
         self._window = self._x.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
         self._window.set_selection_owner(self._clipboard, X.CurrentTime)
         self._x.sync()
@@ -139,7 +147,7 @@ class SilentOwner:
                 self.asked_for_text.set()  # and never answers
                 continue
             request.requestor.change_property(request.property, Xatom.ATOM, 32,
-                                              [self._targets, self._text])
+                                              [self._targets] + self._texts)
             request.requestor.send_event(xevent.SelectionNotify(
                 time=request.time, requestor=request.requestor, selection=request.selection,
                 target=request.target, property=request.property))
@@ -153,6 +161,11 @@ class SilentOwner:
         self._x.close()
 
 
+def _expect_one_wait(waited):
+    if waited > QT_WAITS_ONCE:
+        raise calculator.Failure("the failed read took %.1f s, more than one wait of Qt" % waited)
+
+
 def recall_from_a_clipboard_that_never_sends_keeps_the_input(program):
     cool = open_extended(program)
     cool.choose(INPUT_BASE, 10)
@@ -161,17 +174,50 @@ def recall_from_a_clipboard_that_never_sends_keeps_the_input(program):
     expect(lambda: cool.text(INPUT), "12", "the operand on the keypad")
     owner = SilentOwner(program.session)
     try:
+        asked = time.monotonic()
         cool.press("MR")
         calculator.wait_for(owner.asked_for_text.is_set, calculator.PATIENCE,
                             "the program to ask the clipboard for its text")
-        time.sleep(QT_GIVES_UP)
+        program.expect_message(*NOT_READ)
+        _expect_one_wait(time.monotonic() - asked)
         expect_kept(lambda: cool.text(INPUT), "12", "the input box after a failed read")
-        program.expect_no_message()
     finally:
         owner.leave()
     # Its owner gone, the clipboard holds no text: "MR" empties the box.
     cool.press("MR")
     expect(lambda: cool.text(INPUT), "", "the input box recalled from a clipboard without text")
+
+
+def recall_from_a_stopped_or_killed_owner_keeps_the_input(program):
+    cool = open_extended(program)
+    cool.choose(INPUT_BASE, 10)
+    cool.press("1")
+    cool.press("2")
+    expect(lambda: cool.text(INPUT), "12", "the operand on the keypad")
+    for killed in (False, True):
+        owner = clipboard.put(program.session, "77")
+        owner.send_signal(signal.SIGSTOP)
+        try:
+            asked = time.monotonic()
+            cool.press("MR")
+            if killed:
+                # The request lies unread with the stopped owner, where no state shows it.
+                time.sleep(1)
+                owner.send_signal(signal.SIGKILL)
+            program.expect_message(*NOT_READ)
+            _expect_one_wait(time.monotonic() - asked)
+            expect_kept(lambda: cool.text(INPUT), "12", "the input box after a failed read")
+        finally:
+            owner.send_signal(signal.SIGCONT)
+            program.session.processes.stop(owner)
+    # An owner that answers with only an image holds no text: "MR" empties the box, silently.
+    image = clipboard.put_image(program.session)
+    try:
+        cool.press("MR")
+        expect(lambda: cool.text(INPUT), "", "the input box recalled from a clipboard of an image")
+        program.expect_no_message()
+    finally:
+        program.session.processes.stop(image)
 
 
 def refused_keys_and_the_keypad_are_heard(program):
@@ -224,5 +270,6 @@ SCENARIOS = [
     ctrl_v_and_shift_insert_paste_as_the_menu_does,
     ctrl_v_and_shift_insert_paste_on_wayland,
     recall_from_a_clipboard_that_never_sends_keeps_the_input,
+    recall_from_a_stopped_or_killed_owner_keeps_the_input,
     refused_keys_and_the_keypad_are_heard,
 ]

@@ -3,7 +3,8 @@
 braille off, its speech going nowhere but its debug log, where every utterance is a line
 "SPEECH OUTPUT: '...'". Each command that writes a result must be heard with the new result,
 though the focus stays on the button, also when the user chose the bases with the screen reader
-on and pressed the command at once; a refused command only with its message.
+on and pressed the command at once; a refused command only with its message; the memory and the
+clear with what they did. With --busy every core of the machine is kept busy meanwhile.
 """
 
 import os
@@ -153,6 +154,28 @@ class Orca:
         except NotFound:
             raise Failure("%s: heard %r" % (what, self.heard()[since:]))
 
+    def log_mark(self):
+        return len(self._copy())
+
+    def queue_peak(self, since):
+        """The most events that waited in Orca's queue at once after the log mark, counted from
+        its log: each event it queues and each it takes off, and the size a pruning leaves."""
+        size = peak = 0
+        for line in self._copy()[since:]:
+            if "EVENT MANAGER: Queueing" in line:
+                size += 1
+                peak = max(peak, size)
+            elif "EVENT MANAGER: Dequeued" in line:
+                size = max(size - 1, 0)
+            elif "events pruned. New size:" in line:
+                size = int(line.rsplit(":", 1)[1])
+        return peak
+
+    def queued(self, since):
+        """The events Orca took into its queue after the log mark, as its log names them."""
+        marker = "EVENT MANAGER: Queueing "
+        return [line.split(marker, 1)[1] for line in self._copy()[since:] if marker in line]
+
     def expect_not_heard(self, words, since, what):
         time.sleep(SETTLE)
         said = [said for said in self.heard()[since:] if words in said]
@@ -208,6 +231,12 @@ def _start_beside(session):
         orca.stop()
         raise Failure("Orca runs under the name orca, which keeps a user's Orca from starting")
     return orca
+
+
+def _is_announcement(queued):
+    """An announcement as Orca names it in its queue: the showing of a notification before Qt 6.8,
+    Qt's announcement event from 6.8 on."""
+    return "[notification | ]" in queued or queued.startswith("object:announcement ")
 
 
 def every_result_is_heard_with_a_screen_reader(program):
@@ -272,9 +301,28 @@ def every_result_is_heard_with_a_screen_reader(program):
         orca.expect_heard("Текущий результат: 1100", mark, "12 +")
         cool.press("5")
         mark = orca.mark()
+        logged = orca.log_mark()
         cool.press("=")
         orca.expect_heard("Текущий результат: 10001. Строка уравнения: 12[10]+5[10]=10001[2]",
                           mark, "12 + 5 =")
+        time.sleep(SETTLE)
+        print("    Orca's queue peaked at %d after =" % orca.queue_peak(logged), flush=True)
+
+        # The memory and the clear tell what they did; a clear that changes nothing sends
+        # nothing else.
+        for key, words in (("MS", "В памяти: 10001"), ("MR", "Введено из памяти: 10001"),
+                           ("MC", "Память очищена"), ("Очистить", "Очищено")):
+            mark = orca.mark()
+            cool.press(key)
+            orca.expect_heard(words, mark, key)
+        mark = orca.mark()
+        logged = orca.log_mark()
+        cool.press("Очистить")
+        orca.expect_heard("Очищено", mark, "Очистить again")
+        time.sleep(SETTLE)
+        sent = [event for event in orca.queued(logged) if not _is_announcement(event)]
+        if sent:
+            raise Failure("Очистить, which changed nothing, also sent %r" % sent)
     finally:
         orca.stop()
 

@@ -2,7 +2,7 @@
 // What a screen reader hears from the extended window: each operator tells the running result,
 // "=" the running result and the whole equation line; a refused command, or one whose division
 // failed, only its message; every keypad key, ",", "+/-", "C" and "CE" what the input box then
-// holds; the clear nothing.
+// holds; "Очистить", "MS", "MR" and "MC" what they did.
 
 #include <string>
 #include <vector>
@@ -96,9 +96,45 @@ TEST_F(AnnouncedTest, EveryKeypadAndEditingKeyTellsTheInputBox) {
     Press(row.keys);
     EXPECT_EQ(desktop.Announced().back(), std::string("Исходное число: ") + row.after);
   }
-  const std::size_t heard = desktop.Announced().size();
-  cool.Command7.UserClick();
-  EXPECT_EQ(desktop.Announced().size(), heard);
+}
+
+// Each is heard once, in the words of what it did; a recall from an emptied memory as "пусто".
+TEST_F(AnnouncedTest, TheClearAndTheMemoryKeysTellWhatTheyDid) {
+  struct Row {
+    const char* name;
+    Toolkit::Button& command;
+    const char* heard;
+  };
+  ChooseBases(10, 16);
+  Press("31+0=");
+  const Row rows[] = {
+      {"MS", cool.Command8, "В памяти: 1F"},
+      {"MR", cool.Command26, "Введено из памяти: 1F"},
+      {"MC", cool.Command25, "Память очищена"},
+      {"MR of an emptied memory", cool.Command26, "Введено из памяти: пусто"},
+      {"Очистить", cool.Command7, "Очищено"},
+      {"MS of no running result", cool.Command8, "В памяти: пусто"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::size_t before = desktop.Announced().size();
+    row.command.UserClick();
+    ASSERT_EQ(desktop.Announced().size(), before + 1);
+    EXPECT_EQ(desktop.Announced().back(), row.heard);
+  }
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// A recall that failed or was refused is told by its message alone.
+TEST_F(AnnouncedTest, ARecallThatKeepsTheInputBoxTellsOnlyItsMessage) {
+  ChooseBases(10, 16);
+  const std::size_t before = desktop.Announced().size();
+  desktop.PutUnreadableOnClipboard();
+  cool.Command26.UserClick();
+  desktop.PutOnClipboard(std::string(Toolkit::kMostBoxCharacters + 1, '1'));
+  cool.Command26.UserClick();
+  EXPECT_EQ(desktop.Messages().size(), 2u);
+  EXPECT_EQ(desktop.Announced().size(), before);
 }
 
 TEST_F(AnnouncedTest, AKeyOnAFullInputBoxTellsItsLength) {

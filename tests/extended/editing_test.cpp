@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editing keys, "Очистить" and the memory, which is the clipboard.
 
+#include "input/messages.h"
 #include "tests/extended/cool_fixture.h"
 
 namespace {
@@ -137,6 +138,7 @@ TEST_F(EditingTest, MemoryGoesThroughTheClipboard) {
   EXPECT_EQ(cool.Label1.Caption(), "");
   cool.Command26.UserClick();
   EXPECT_EQ(cool.Text3.Text(), "");
+  EXPECT_TRUE(desktop.Messages().empty());
 }
 
 TEST_F(EditingTest, MemoryStoreWithoutRunningResultEmptiesBoth) {
@@ -163,8 +165,9 @@ TEST_F(EditingTest, RecallTakesAnyClipboardText) {
 }
 
 // A read of the clipboard that failed (its owner went away or stopped mid-transfer) brings no text,
-// not an empty one: the input box keeps what the user typed, and nothing else changes.
-TEST_F(EditingTest, RecallWhoseReadFailedLeavesTheWindowAsItWas) {
+// not an empty one: the input box keeps what the user typed, nothing else changes, and the user is
+// told.
+TEST_F(EditingTest, RecallWhoseReadFailedLeavesTheWindowAsItWasAndSaysSo) {
   ChooseBases(10, 2);
   Press("12");
   desktop.PutUnreadableOnClipboard();
@@ -173,11 +176,12 @@ TEST_F(EditingTest, RecallWhoseReadFailedLeavesTheWindowAsItWas) {
   cool.Command26.UserClick();
 
   EXPECT_EQ(StateOf(cool.Window()), before);
-  EXPECT_TRUE(desktop.Messages().empty());
-  // A clipboard that holds no text still empties the box.
+  EXPECT_EQ(desktop.TakeMessages(), std::vector{Shown(Messages::kClipboardNotRead)});
+  // A clipboard that holds no text still empties the box, without a word.
   desktop.PutOnClipboard("");
   cool.Command26.UserClick();
   EXPECT_EQ(cool.Text3.Text(), "");
+  EXPECT_TRUE(desktop.Messages().empty());
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ void Activate(const QtToolkit::QtForm& form) {
   QVERIFY(QTest::qWaitForWindowActive(form.Window()));
 }
 
+// The text a box's widget shows a screen reader now.
+QString ShownNow(const QtToolkit::QtForm& form, const char* name) {
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Find<QWidget>(form, name));
+  if (box == nullptr || box->textInterface() == nullptr) return QStringLiteral("<none>");
+  return box->textInterface()->text(0, box->textInterface()->characterCount());
+}
+
 // A box as a screen reader reads it: its name, without a closing colon, and the text it shows.
 QString AsRead(const QtToolkit::QtForm& form, const char* name) {
   // The equation line shows its text once the command has returned to the event loop.
@@ -80,6 +87,8 @@ class AnnouncementWidgetsTest : public QObject {
   void aRefusedCommandAnnouncesNothing_data();
   void aRefusedCommandAnnouncesNothing();
   void theAnnouncementAddsNothingToTheWindow();
+  void theAnnouncementComesOnceTheWindowShowsTheCommand_data();
+  void theAnnouncementComesOnceTheWindowShowsTheCommand();
   void aRefusedTypedKeyIsAnnouncedAndAChordIsNot();
   void theSignLabelIsReadAsItsSign();
 };
@@ -135,12 +144,13 @@ void AnnouncementWidgetsTest::aResultIsAnnouncedWhereTheCommandRan() {
   QFETCH(QString, text);
   QtProgram program;
   setUp(program);
-  // The keypad keys of the set-up tell the input box.
+  // The keypad keys of the set-up tell the input box, once the event loop has run.
+  QCoreApplication::processEvents();
   const std::size_t before = program.desktop.Announcements().size();
 
   command(program);
 
-  QCOMPARE(program.desktop.Announcements().size(), before + 1);
+  QTRY_COMPARE(program.desktop.Announcements().size(), before + 1);
   const RaisedAnnouncement& raised = program.desktop.Announcements().back();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   // Qt's own announcement, from the window, after what the screen reader is saying.
@@ -181,10 +191,12 @@ void AnnouncementWidgetsTest::aRefusedCommandAnnouncesNothing() {
   QFETCH(Step, refused);
   QtProgram program;
   setUp(program);
+  QCoreApplication::processEvents();
   const std::size_t before = program.desktop.Announcements().size();
   QVERIFY(program.desktop.Messages().empty());
 
   refused(program);
+  QCoreApplication::processEvents();
 
   QCOMPARE(program.desktop.Messages().size(), std::size_t{1});
   QCOMPARE(program.desktop.Announcements().size(), before);
@@ -197,11 +209,45 @@ void AnnouncementWidgetsTest::theAnnouncementAddsNothingToTheWindow() {
   const auto widgets = window->findChildren<QWidget*>().size();
   const int accessibleChildren = QAccessible::queryAccessibleInterface(window)->childCount();
 
-  for (int run = 0; run < 10; ++run) Click(program.simple, "Command1");
+  // Each announcement is raised once the command has returned to the event loop.
+  for (int run = 0; run < 10; ++run) {
+    Click(program.simple, "Command1");
+    QCoreApplication::processEvents();
+  }
 
-  QCOMPARE(program.desktop.Announcements().size(), std::size_t{10});
+  QTRY_COMPARE(program.desktop.Announcements().size(), std::size_t{10});
   QCOMPARE(window->findChildren<QWidget*>().size(), widgets);
   QCOMPARE(QAccessible::queryAccessibleInterface(window)->childCount(), accessibleChildren);
+}
+
+void AnnouncementWidgetsTest::theAnnouncementComesOnceTheWindowShowsTheCommand_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("=") << QStringLiteral("Command1") << QStringLiteral("(12[10])*2[10]=11000[2]");
+  QTest::newRow("+") << QStringLiteral("Command4") << QStringLiteral("(12[10])*2[10]+");
+  QTest::newRow("Очистить") << QStringLiteral("Command7") << QString();
+}
+
+// Every change of the command is shown, and so sent to screen readers, before the announcement:
+// also the equation line, which its widget shows once the command has returned. A screen reader
+// that sheds events when too many come at once then sheds none of what the command told.
+void AnnouncementWidgetsTest::theAnnouncementComesOnceTheWindowShowsTheCommand() {
+  QFETCH(QString, button);
+  QFETCH(QString, line);
+  QtProgram program;
+  SetUpChain(program);
+  Click(program.extended, "Command6");
+  Click(program.extended, "Command10");
+  QCoreApplication::processEvents();
+  const QString notRaised = QStringLiteral("<not raised>");
+  QString shownWhenRaised = notRaised;
+  program.desktop.whenRaised = [&] { shownWhenRaised = ShownNow(program.extended, "Ans"); };
+
+  Click(program.extended, button.toLatin1().constData());
+
+  QTRY_VERIFY(shownWhenRaised != notRaised);
+  QCOMPARE(shownWhenRaised, line);
+  program.desktop.whenRaised = nullptr;
 }
 
 // What the keyboard types, not the key's code, is told; a chord with Ctrl types nothing, and a
@@ -217,12 +263,13 @@ void AnnouncementWidgetsTest::aRefusedTypedKeyIsAnnouncedAndAChordIsNot() {
         std::pair{Qt::Key_Left, Qt::NoModifier}}) {
     QTest::keyClick(edit, key, modifiers);
   }
+  QCoreApplication::processEvents();
   QVERIFY(program.desktop.Announcements().empty());
 
   QTest::keyClick(edit, Qt::Key_2);
   QTest::keyClick(edit, Qt::Key_Period);
 
-  QCOMPARE(program.desktop.Announcements().size(), std::size_t{2});
+  QTRY_COMPARE(program.desktop.Announcements().size(), std::size_t{2});
   QCOMPARE(program.desktop.Announcements()[0].said,
            QStringList{QStringLiteral("Символ не принят: 2")});
   QCOMPARE(program.desktop.Announcements()[1].said,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears from the simple window: each command that writes a result
-// announces the result box by its name with the new result; a refused command only its message.
+// announces the result box by its name with the new result; a refused command only its message;
+// the clears and the memory what they did.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,37 @@ TEST_F(Announced, EachArithmeticCommandTellsItsResult) {
     ASSERT_EQ(desktop.Announced().size(), before + 1);
     EXPECT_EQ(desktop.Announced().back(),
               std::string("Результат в заданной системе счисления: ") + row.result);
+  }
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(Announced, TheClearsAndTheMemoryTellWhatTheyDid) {
+  struct Row {
+    const char* name;
+    Toolkit::Button& command;
+    const char* heard;
+  };
+  Operands("1E", 16, "1", 10, 16);
+  window.Command4.UserClick();
+  Choose(window.Combo1, 10);
+  Choose(window.Combo2, 2);
+  Type(window.Text1, "5");
+  window.Command1.UserClick();
+  const Row rows[] = {
+      {"MS of the sum", window.Command8, "В памяти: 1F"},
+      {"MR", window.Command11, "Введено из памяти: 1F"},
+      {"MS of the conversion", window.Command10, "В памяти: 101"},
+      {"Очистить of the conversion", window.Command3, "Очищено"},
+      {"Очистить of the arithmetic", window.Command7, "Очищено"},
+      {"MS of a cleared result", window.Command8, "В памяти: пусто"},
+      {"MR of an empty memory", window.Command11, "Введено из памяти: пусто"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::size_t before = desktop.Announced().size();
+    row.command.UserClick();
+    ASSERT_EQ(desktop.Announced().size(), before + 1);
+    EXPECT_EQ(desktop.Announced().back(), row.heard);
   }
   EXPECT_TRUE(desktop.Messages().empty());
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/messages.h"
@@ -46,6 +48,24 @@ TEST_F(RadixelWindow, StartsWithNumberBoxesAtZeroAndNoBase) {
     EXPECT_FALSE(label->Visible());
   }
   EXPECT_EQ(window.Label8.Caption(), "");
+}
+
+// The two "Очистить" and the two "MS" read apart by their frames, and show the same tooltip.
+TEST_F(RadixelWindow, AlikeControlsOfTheTwoFramesReadApart) {
+  std::set<std::pair<std::string, std::string>> heard;
+  for (const Toolkit::ControlRow& row : window.Window().Controls()) {
+    if (row.kind != Toolkit::ControlKind::Button) continue;
+    EXPECT_TRUE(heard.emplace(row.caption, Toolkit::ScreenReaderDescription(row)).second)
+        << row.name;
+  }
+  for (const auto& [twin, frame] : {std::pair{"Command3", "Перевод"},
+                                    {"Command10", "Перевод"},
+                                    {"Command7", "Числовой"},
+                                    {"Command8", "Числовой"}}) {
+    SCOPED_TRACE(twin);
+    EXPECT_NE(Toolkit::ScreenReaderDescription(Row(twin)).find(frame), std::string_view::npos);
+    EXPECT_EQ(Row(twin).tooltip.find(frame), std::string::npos);
+  }
 }
 
 TEST_F(RadixelWindow, KeepsTheTextsWithTheirSpacesColonsAndLetters) {

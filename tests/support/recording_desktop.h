@@ -5,6 +5,7 @@
 // its announcements recorded instead of handed to assistive technologies, for runs on real
 // widgets that nobody watches; the clipboard is the system's.
 
+#include <functional>
 #include <vector>
 
 // Brings QAccessible, QString and QStringList; the support of the tests includes no Qt header of
@@ -31,6 +32,8 @@ class RecordingDesktop : public QtToolkit::QtDesktop {
  public:
   const std::vector<ShownMessage>& Messages() const { return messages_; }
   const std::vector<RaisedAnnouncement>& Announcements() const { return announcements_; }
+  // Runs as each announcement is raised, to look at what the widgets show at that moment.
+  std::function<void()> whenRaised;
 
  protected:
   void ShowMessageBox(const Toolkit::Message& message) override {
@@ -57,6 +60,7 @@ class RecordingDesktop : public QtToolkit::QtDesktop {
     announcements_.push_back({event.type(), source->role(), name, labels,
                               parent != nullptr ? parent->text(QAccessible::Name) : QString()});
 #endif
+    if (whenRaised) whenRaised();
   }
 
  private:
