@@ -12,9 +12,11 @@
 #include <iterator>
 #include <string>
 
+#include "input/messages.h"
 #include "qt/qstring_conversion.h"
 #include "tests/clipboard_texts/clipboard_texts.h"
 #include "tests/support/qt_program.h"
+#include "tests/support/shown_message.h"
 
 class ClipboardTest : public QObject {
   Q_OBJECT
@@ -116,7 +118,7 @@ class SendsNoText : public QMimeData {
 
 }  // namespace
 
-// The read fails: "MR" leaves the input box with what the user typed.
+// The read fails: "MR" leaves the input box with what the user typed, and says why.
 void ClipboardTest::aFailedReadRecallsNothing() {
   QtProgram program;
   program.application.SwitchToExtended();
@@ -129,7 +131,7 @@ void ClipboardTest::aFailedReadRecallsNothing() {
   Click(program.extended, "Command26");
   QCOMPARE(QtToolkit::FromUtf8(cool.Text3.Text()), QStringLiteral("12"));
   QCOMPARE(Find<QLineEdit>(program.extended, "Text3")->text(), QStringLiteral("12"));
-  QVERIFY(program.desktop.Messages().empty());
+  QCOMPARE(program.desktop.Messages(), std::vector{Shown(Messages::kClipboardNotRead)});
 }
 
 QTEST_MAIN(ClipboardTest)

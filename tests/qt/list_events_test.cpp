@@ -79,7 +79,7 @@ void ListEventsTest::aClosedListsItemsTellNothing_data() {
                             << Step([](QtProgram& program, QComboBox*) {
                                  Click(program.simple, "Command3");
                                })
-                            << -1 << QStringList{};
+                            << -1 << QStringList{"Очищено"};
 }
 
 void ListEventsTest::aClosedListsItemsTellNothing() {
@@ -122,17 +122,21 @@ void ListEventsTest::aClosedListsItemsTellNothing() {
 #endif
   // The refused base was told, and set back.
   QCOMPARE(program.desktop.Messages().size(), std::size_t{typedFF ? 1U : 0U});
-  // Before Qt 6.8 the program tells each step's choice; from Qt 6.8 on the list tells it itself.
+  // Before Qt 6.8 the program tells each step's choice; from Qt 6.8 on the list tells it itself,
+  // and the program tells only what its commands did.
   QStringList announced;
   const auto& announcements = program.desktop.Announcements();
   for (std::size_t index = announcedBefore; index < announcements.size(); ++index) {
     announced << announcements[index].said;
   }
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-  QCOMPARE(announced, told);
-#else
-  QCOMPARE(announced, QStringList{});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  told.removeIf([](const QString& said) {
+    bool base = false;
+    said.toInt(&base);
+    return base;
+  });
 #endif
+  QCOMPARE(announced, told);
 }
 
 QTEST_MAIN(ListEventsTest)
