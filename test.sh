@@ -26,6 +26,14 @@ cmake --build --preset test -j"$jobs" || exit 1
 # the run. Otherwise CTest runs in a process group of its own, which a signal to this script
 # stops whole; it is told to stop when this script is killed.
 junit=$PWD/build/test/Testing/last-run.xml
+# The fresh roots of the tests, which their runs remove; if the namespace took those runs down
+# with it, this does, once this script has ended, however it ended.
+if [ "$(id -u)" -eq 0 ] && [ "${RADIXEL_FRESH_ROOT_KEEP:-}" != 1 ]; then
+  setsid -f sh -c 'tail --pid="$1" -f /dev/null; shift
+    for root in "$@"; do [ -d "$root" ] && rm -rf --one-file-system "$root"; done' sh $$ \
+    "$PWD"/build/test/tests/{fresh_root,package/work.roots}/{bookworm,trixie}-{root,sudo}{,-package} \
+    </dev/null >/dev/null 2>&1
+fi
 rm -f "$junit"
 if [ "$(id -u)" -eq 0 ] && unshare --pid --mount --fork --mount-proc true 2>/dev/null; then
   setpriv --pdeathsig KILL unshare --pid --mount --fork --kill-child --mount-proc -- \
