@@ -27,8 +27,6 @@ from scenarios_wayland import WaylandWindow, on_wayland
 from screen_reader import BUTTON, COMBO_BOX, LABEL, PANEL, TEXT
 
 TOO_LONG = "Число выходит за пределы допустимого диапазона!"
-# Qt waits this long for a clipboard owner that does not answer, and a little more.
-QT_GIVES_UP = 6.5
 
 
 def _select_the_number(window):
@@ -92,8 +90,13 @@ def ctrl_v_and_shift_insert_paste_on_wayland(program):
     owner = wayland_session.put_on_clipboard(weston, "77")
     owner.send_signal(signal.SIGSTOP)
     try:
-        cool.press(cool.node.find(BUTTON, "MR"))
-        time.sleep(QT_GIVES_UP)
+        mr = cool.node.find(BUTTON, "MR")
+        cool.press(mr)
+        # The program reads the clipboard in the click and takes the next key only after it has
+        # given up: once Tab has moved the focus on, the read is over.
+        cool.keys("Tab")
+        calculator.wait_for(lambda: not mr.has_state("focused"), calculator.PATIENCE,
+                            "the focus to leave MR after the failed read")
         expect_kept(lambda: box.text, "51f", "the input box after a failed read on Wayland")
     finally:
         owner.send_signal(signal.SIGCONT)
@@ -158,7 +161,8 @@ def recall_from_a_clipboard_that_never_sends_keeps_the_input(program):
         cool.press("MR")
         calculator.wait_for(owner.asked_for_text.is_set, calculator.PATIENCE,
                             "the program to ask the clipboard for its text")
-        time.sleep(QT_GIVES_UP)
+        # The program answers the accessibility bus again only once it has given up waiting.
+        expect(lambda: cool.text(INPUT), "12", "the input box after a failed read")
         expect_kept(lambda: cool.text(INPUT), "12", "the input box after a failed read")
         program.expect_no_message()
     finally:
