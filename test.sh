@@ -5,7 +5,9 @@
 # fuzzers for a bounded time (built by the fuzz preset), the end-to-end suites of the program and
 # of the page (built by the web preset, in headless Chromium) and the Debian package, built from a
 # copy of the tree and checked as Debian checks it; and all of it again in a fresh Debian 13 root,
-# as a user with sudo. Arguments go to ctest (./test.sh -L unit).
+# as a user with sudo. Arguments go to ctest (./test.sh -L unit). It ends with what it did not
+# prove: every test that did not run, and why; with CI=true a fresh-root or package test that did
+# not run fails it.
 set -uo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
@@ -19,9 +21,45 @@ ensure_russian_locale || exit 1
 jobs=$(nproc)
 cmake --preset test >/dev/null || exit 1
 cmake --build --preset test -j"$jobs" || exit 1
-ctest --preset test -j"$jobs" "$@"
+
+# However this run ends, its tests end with it. As root, CTest and every test run in a PID and
+# mount namespace of their own, which ends when this script ends, even by SIGKILL (setpriv), or
+# when CTest ends (the namespace's first process): no process and no mount of a test outlives
+# the run. Otherwise CTest runs in a process group of its own, which a signal to this script
+# stops whole; it is told to stop when this script is killed.
+junit=$PWD/build/test/Testing/last-run.xml
+# The fresh roots of the tests, which their runs remove; if the namespace took those runs down
+# with it, this does, once this script has ended, however it ended.
+if [ "$(id -u)" -eq 0 ] && [ "${RADIXEL_FRESH_ROOT_KEEP:-}" != 1 ]; then
+  setsid -f sh -c 'tail --pid="$1" -f /dev/null; shift
+    for root in "$@"; do [ -d "$root" ] && rm -rf --one-file-system "$root"; done' sh $$ \
+    "$PWD"/build/test/tests/{fresh_root,package/work.roots}/{bookworm,trixie}-{root,sudo}{,-package} \
+    </dev/null >/dev/null 2>&1
+fi
+rm -f "$junit"
+if [ "$(id -u)" -eq 0 ] && unshare --pid --mount --fork --mount-proc true 2>/dev/null; then
+  setpriv --pdeathsig KILL unshare --pid --mount --fork --kill-child --mount-proc -- \
+    ctest --preset test -j"$jobs" --output-junit "$junit" "$@" &
+  stop() { kill -KILL "$ctest_pid" 2>/dev/null; }
+else
+  setsid setpriv --pdeathsig TERM ctest --preset test -j"$jobs" --output-junit "$junit" "$@" &
+  stop() { kill -TERM -- "-$ctest_pid" 2>/dev/null; }
+fi
+ctest_pid=$!
+trap 'stop; exit 130' INT
+trap 'stop; exit 143' TERM
+trap 'stop; exit 129' HUP
+wait $ctest_pid
 status=$?
 
-# The end-to-end suite's own count, which CTest shows only when the suite fails.
-grep -E '^[0-9]+ passed, [0-9]+ failed$' build/test/Testing/Temporary/LastTest.log | tail -1
+# The end-to-end suites' own counts (the program's, then the page's), which CTest shows only when
+# a suite fails.
+grep -E '^[0-9]+ passed, [0-9]+ failed$' build/test/Testing/Temporary/LastTest.log
+# Then what this run did not prove, in its last lines.
+if [ -f "$junit" ]; then
+  scripts/what-was-proved.py "$junit" build/test || status=1
+else
+  echo "CTest wrote no report of its tests: what this run proved is not known"
+  status=1
+fi
 exit $status

@@ -26,10 +26,22 @@ ensure_packages() {
     "${missing[@]}"
 }
 
-# The package test builds the package as Debian does and cross-builds it for arm64: the build
-# dependencies that debian/control names, the one home of them, on this machine's architecture
-# and on arm64 through multiarch (the cross build leaves out the tests, build profile nocheck).
+# The package test builds the package as Debian does: the build dependencies that
+# debian/control names, the one home of them, on this machine's architecture. The cross build for
+# arm64 needs them on arm64 too, through multiarch, which adds a foreign architecture to dpkg for
+# good: that is done only in a throwaway root (RADIXEL_IN_FRESH_ROOT set by
+# tests/fresh_root/run.sh), never on the machine itself (the cross build leaves out the tests,
+# build profile nocheck).
 ensure_package_builds() {
+  if [ -z "${RADIXEL_IN_FRESH_ROOT:-}" ]; then
+    dpkg-checkbuilddeps 2>/dev/null && return 0
+    echo "Installing the package's build dependencies"
+    as_root apt-get update -qq &&
+      as_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends \
+        ./
+    return
+  fi
+  ensure_packages "${CROSS_PACKAGES[@]}" || return 1
   dpkg --print-foreign-architectures | grep -qx arm64 || as_root dpkg --add-architecture arm64 ||
     return 1
   dpkg-checkbuilddeps 2>/dev/null && dpkg-checkbuilddeps -a arm64 -P nocheck 2>/dev/null &&
@@ -88,10 +100,12 @@ mapfile -t E2E_PACKAGES < <(debian_control_field Depends tests/control | sort -u
 WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
 
 # The Debian package, built and checked as Debian does (dpkg-checkbuilddeps wants
-# build-essential, whatever the build itself uses), built for arm64 with the cross compiler, and
-# its autopkgtests run.
-PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian devscripts crossbuild-essential-arm64
-                  autopkgtest)
+# build-essential, whatever the build itself uses).
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian devscripts)
+
+# What only a throwaway root holds: the cross compiler for the build for arm64, and autopkgtest,
+# which installs the package and the tests' dependencies for the autopkgtests.
+CROSS_PACKAGES=(crossbuild-essential-arm64 autopkgtest)
 
 # The web page (./run.sh --web): Emscripten with the optimiser it runs (binaryen, and Debian's
 # acorn for its JavaScript passes), CMake, and Python's server for the page.

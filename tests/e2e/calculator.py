@@ -9,8 +9,10 @@ from screen_reader import (ALERT, BUTTON, COMBO_BOX, FRAME, LABEL, LIST, PANEL, 
                            application, wait_for)
 from expectations import EXTENDED, SIMPLE  # noqa: F401  (the suite finds its windows here)
 
-# How long the program may take to show what an action changed.
-PATIENCE = 10.0
+# How long the program may take to show what an action changed: a budget that holds while other
+# programs keep every core busy, as on a contributor's laptop or a shared CI machine. A wait
+# ends as soon as the state is there, so the budget costs nothing when the machine is idle.
+PATIENCE = 30.0
 # How long a value must hold to count as left unchanged.
 SETTLE = 0.4
 # More controls than a window holds: the most Tabs that can be needed to reach one of them.

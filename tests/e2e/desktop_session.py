@@ -155,6 +155,11 @@ class Processes:
             pass
 
 
+# Seconds a server of the session (the X server, a bus) may take to start while other programs
+# keep every core busy.
+STARTS_WITHIN = 60
+
+
 def _read_line(fd, timeout):
     """Reads one line that a starting server writes to the pipe fd."""
     deadline = time.monotonic() + timeout
@@ -226,7 +231,7 @@ class DesktopSession:
                                  env, pass_fds=(write_end,))
             os.close(write_end)
             write_end = None
-            return ":" + _read_line(read_end, 20)
+            return ":" + _read_line(read_end, STARTS_WITHIN)
         finally:
             os.close(read_end)
             if write_end is not None:
@@ -240,7 +245,7 @@ class DesktopSession:
                                  pass_fds=(write_end,))
             os.close(write_end)
             write_end = None
-            return _read_line(read_end, 20)
+            return _read_line(read_end, STARTS_WITHIN)
         finally:
             os.close(read_end)
             if write_end is not None:
@@ -253,7 +258,7 @@ class DesktopSession:
         x = xdisplay.Display(env["DISPLAY"])
         try:
             atom = x.intern_atom("AT_SPI_BUS")
-            deadline = time.monotonic() + 20
+            deadline = time.monotonic() + STARTS_WITHIN
             while x.screen().root.get_full_property(atom, 0) is None:
                 if time.monotonic() > deadline:
                     raise RuntimeError("the accessibility bus did not come up")

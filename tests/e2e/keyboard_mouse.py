@@ -70,7 +70,7 @@ class KeyboardMouse:
 
     def _set_layout(self, name):
         subprocess.run(["setxkbmap", "-display", self._display_name, "-layout", name],
-                       check=True, timeout=10)
+                       check=True, timeout=60)
 
     def click(self, x, y):
         xtest.fake_input(self._x, X.MotionNotify, x=x, y=y)

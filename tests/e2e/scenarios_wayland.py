@@ -21,6 +21,9 @@ class WaylandWindow:
         self._weston = weston
         self.node = wait_for(lambda: program._showing_window(title), calculator.PATIENCE,
                              "the window %s on Wayland" % title)
+        # Keys sent before the compositor gives the window the keyboard are lost.
+        wait_for(lambda: self.node.has_state("active"), calculator.PATIENCE,
+                 "the window %s on Wayland to have the keyboard" % title)
         self._controls = None
 
     def keys(self, *chords):

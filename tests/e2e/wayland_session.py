@@ -47,11 +47,15 @@ class Weston:
         return None
 
     def focus(self):
-        """Gives weston's X window the keyboard, so that the keys reach its seat."""
+        """Gives weston's X window the keyboard, so that the keys reach its seat. The X server
+        refuses the focus to a window not yet mapped, and keys sent meanwhile are lost: it waits
+        until the window shows."""
         x = xdisplay.Display(self.session.env["DISPLAY"])
         try:
-            x.create_resource_object("window", self.output).set_input_focus(
-                X.RevertToPointerRoot, X.CurrentTime)
+            window = x.create_resource_object("window", self.output)
+            wait_for(lambda: window.get_attributes().map_state == X.IsViewable,
+                     calculator.PATIENCE, "weston's X window to show")
+            window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
             x.sync()
         finally:
             x.close()

@@ -8,7 +8,11 @@
 #
 # With RADIXEL_FRESH_ROOT_RUN=program it runs ./run.sh instead, on a virtual X server (Xvfb and
 # xwininfo are installed for it: ./run.sh needs a display), and passes when the simple window
-# maps within 20 minutes.
+# maps within 20 minutes. With RADIXEL_FRESH_ROOT_RUN=package it builds the package for arm64
+# and runs its autopkgtests in the root, on the source package and the packages that the folder
+# RADIXEL_FRESH_ROOT_PACKAGE holds (what tests/package/check_package.py left there): the work
+# that changes a machine for good (a foreign architecture, the package installed) is done in a
+# root that goes afterwards.
 #
 # The copy of the tree is what check_package.py copies too: the tracked files and the files not
 # yet added (not the ignored ones), as they are in the working tree, so a change not committed is
@@ -26,7 +30,7 @@ source=$(cd "$(dirname "$0")/../.." && pwd -P)
 work=${RADIXEL_FRESH_ROOT_WORK:-$source/build/fresh-root}
 what=${RADIXEL_FRESH_ROOT_RUN:-tests}
 name=$release-$kind
-[ "$what" = program ] && name=$name-program
+[ "$what" = tests ] || name=$name-$what
 root=$work/$name
 user=radixel
 skip=77
@@ -108,7 +112,15 @@ inside_namespace() {
     chmod 0440 "$root/etc/sudoers.d/$user"
   fi
   copy_tree "$root$home/radixel" || exit 1
-  [ "$kind" = sudo ] && chroot "$root" chown -R "$user:$user" "$home/radixel"
+  if [ "$what" = package ]; then
+    mkdir -p "$root$home/package" &&
+      find "$RADIXEL_FRESH_ROOT_PACKAGE" -maxdepth 1 -type f -name 'radixel*' \
+        -exec cp -t "$root$home/package" {} + || exit 1
+  fi
+  if [ "$kind" = sudo ]; then
+    chroot "$root" chown -R "$user:$user" "$home/radixel" || exit 1
+    [ "$what" != package ] || chroot "$root" chown -R "$user:$user" "$home/package" || exit 1
+  fi
 
   mount --bind "$root" "$root" &&
     mount -t proc -o nosuid,nodev,noexec proc "$root/proc" &&
@@ -133,14 +145,21 @@ inside_namespace() {
     # Not the namespace's first process: xvfb-run waits for a signal from its X server, which
     # that process would not be sent.
     env -i HOME="$home" USER="$who" LOGNAME="$who" PATH="$path" SHELL=/bin/bash \
-      LANG=C.UTF-8 TERM=dumb RADIXEL_IN_FRESH_ROOT=1 "${as[@]}" xvfb-run -a \
+      LANG=C.UTF-8 TERM=dumb CI="${CI:-}" RADIXEL_IN_FRESH_ROOT=1 "${as[@]}" xvfb-run -a \
       "$home/radixel/scripts/wait-for-window.sh" "Обычный калькулятор" 1200 "$home/radixel/run.sh"
     exit
+  fi
+  if [ "$what" = package ]; then
+    echo "Building the package for arm64 and running its autopkgtests as $who in the fresh root"
+    exec env -i HOME="$home" USER="$who" LOGNAME="$who" PATH="$path" SHELL=/bin/bash \
+      LANG=C.UTF-8 TERM=dumb CI="${CI:-}" RADIXEL_IN_FRESH_ROOT=1 "${as[@]}" bash -c 'cd "$1" &&
+      . scripts/packages.sh && ensure_packages "${PACKAGE_PACKAGES[@]}" && ensure_package_builds &&
+      tests/package/check_package.py --throwaway-root "$1" "$2"' sh "$home/radixel" "$home/package"
   fi
   echo "Running ./test.sh $ctest_args as $who in the fresh root"
   # shellcheck disable=SC2086 # the ctest arguments are words
   exec env -i HOME="$home" USER="$who" LOGNAME="$who" PATH="$path" SHELL=/bin/bash LANG=C.UTF-8 \
-    TERM=dumb RADIXEL_IN_FRESH_ROOT=1 "${as[@]}" "$home/radixel/test.sh" $ctest_args
+    TERM=dumb CI="${CI:-}" RADIXEL_IN_FRESH_ROOT=1 "${as[@]}" "$home/radixel/test.sh" $ctest_args
 }
 
 # The files of the tree as check_package.py copies them, into a git checkout of their own, so
@@ -173,7 +192,9 @@ mount_dev() {
 # The closing lines of the run inside, marked so that they are not read as the outer run's.
 closing_lines() {
   local log=$1
-  if grep -q 'tests passed, ' "$log"; then
+  if [ "$what" = package ] && grep -q '^[0-9]* checks, ' "$log"; then
+    grep -E '^(ok  |FAIL |[0-9]+ checks, )' "$log"
+  elif grep -q 'tests passed, ' "$log"; then
     sed -n '/tests passed, /,$p' "$log"
   else
     tail -30 "$log"
@@ -184,6 +205,8 @@ if [ "${RADIXEL_FRESH_ROOT_STAGE:-}" = namespace ]; then
   inside_namespace "$3"
 fi
 
+[ "$what" != package ] || [ -d "${RADIXEL_FRESH_ROOT_PACKAGE:-}" ] ||
+  { echo "RADIXEL_FRESH_ROOT_RUN=package needs the folder of the packages in RADIXEL_FRESH_ROOT_PACKAGE" >&2; exit 2; }
 case "$release:$kind" in
   bookworm:root | bookworm:sudo | trixie:root | trixie:sudo) ;;
   *) echo "usage: $0 [bookworm|trixie] [root|sudo]" >&2; exit 2 ;;
@@ -192,7 +215,7 @@ esac
 if [ "$(id -u)" -ne 0 ]; then
   have sudo && sudo -n true 2>/dev/null ||
     skip "not root, and sudo is missing or asks for a password"
-  exec sudo -n --preserve-env=RADIXEL_FRESH_ROOT_WORK,RADIXEL_FRESH_ROOT_KEEP,RADIXEL_FRESH_ROOT_CTEST,RADIXEL_FRESH_ROOT_RUN \
+  exec sudo -n --preserve-env=RADIXEL_FRESH_ROOT_WORK,RADIXEL_FRESH_ROOT_KEEP,RADIXEL_FRESH_ROOT_CTEST,RADIXEL_FRESH_ROOT_RUN,RADIXEL_FRESH_ROOT_PACKAGE,CI \
     -- "$0" "$release" "$kind"
 fi
 have mmdebstrap || have debootstrap ||
@@ -223,4 +246,7 @@ status=$?
 closing_lines "$log"
 echo "fresh Debian $release root, as $kind: exit status $status after $(((SECONDS - start) / 60)) min; log: $log"
 [ "${RADIXEL_FRESH_ROOT_KEEP:-}" = 1 ] && echo "the root is kept in $root"
+# A reason to skip found inside the root is the last line, where the outer run looks for it.
+[ $status -ne $skip ] || grep -m1 '^fresh root skipped: ' "$log" ||
+  echo "fresh root skipped: the run inside exited $skip without saying why"
 exit $status

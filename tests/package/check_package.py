@@ -2,15 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the Debian package as Debian builds it and checks it as Debian's maintainers would:
 the upstream tarball made from the source tree, the source package from it, the package built
-from the source package (its unit tests run at build time) and cross-built for arm64; lintian,
-hardening-check, what the package holds and what it says; and its autopkgtests, run by autopkgtest
-on this machine, which installs the package for them and removes it after.
+from the source package (its unit tests run at build time); lintian, hardening-check, what the
+package holds and what it says. Then, in a throwaway root, the build for arm64 and the
+autopkgtests, run by autopkgtest, which installs the package for them: both change a machine for
+good (a foreign architecture for dpkg, the package and the tests' dependencies installed), so
+they never run on the machine itself.
 
     check_package.py SOURCE_TREE WORK_FOLDER
-    check_package.py --autopkgtests SOURCE_TREE WORK_FOLDER
+    check_package.py --throwaway-root SOURCE_TREE WORK_FOLDER
 
-The work folder is emptied first and keeps the tarball, the builds and the packages afterwards;
-with --autopkgtests, the autopkgtests alone run on the packages that the first form left there.
+The work folder is emptied first and keeps the tarball, the builds and the packages afterwards.
+With --throwaway-root, the build for arm64 and the autopkgtests run on the source package and the
+packages that the first form left there: directly, inside a fresh root already
+(RADIXEL_IN_FRESH_ROOT); otherwise in a fresh root of this machine's Debian release made for them
+by tests/fresh_root/run.sh, skipped (exit status 77, with the reason) where none can be made.
 """
 
 import datetime
@@ -458,81 +463,33 @@ def check_cross_build(checks, dsc, work, version):
 
 # The autopkgtests of debian/tests/control, by the name autopkgtest gives each.
 AUTOPKGTESTS = ("shows-its-window", "end-to-end")
-# Taken by every run of the autopkgtests on this machine, so that no two install and remove the
-# package at once.
-AUTOPKGTEST_LOCK = "/run/lock/radixel-autopkgtest.lock"
-# Seconds a test may take before autopkgtest stops it, well within the package test's own time
-# limit, so that the package is removed again whatever a test does.
-AUTOPKGTEST_TIMEOUT = 600
+# Seconds a test may take before autopkgtest stops it, well within the test's own time limit.
+AUTOPKGTEST_TIMEOUT = 900
+# The exit status of a run that could not be made, which CTest counts as skipped.
+SKIPPED = 77
 
 
 def as_root(argv):
     return argv if os.geteuid() == 0 else ["sudo", "-n"] + argv
 
 
-def installed_packages():
-    listed = run(["dpkg-query", "-W", "-f", "${binary:Package} ${db:Status-Abbrev}\n"],
-                 check=True).stdout
-    return {line.split()[0] for line in listed.splitlines()
-            if len(line.split()) > 1 and line.split()[1] == "ii"}
-
-
-def marked_packages(mark):
-    return set(run(["apt-mark", "show" + mark], check=True).stdout.split())
-
-
-def put_machine_back(checks, before, automatic, log):
-    """Removes what the run installed, the package and any test dependency the machine lacked,
-    and marks automatic again what autopkgtest marked manual; another person's install made
-    meanwhile is left alone, as only what the run's log shows set up is removed."""
-    set_up = set(re.findall(r"^Setting up (\S+) ", log, flags=re.M))
-    new = sorted(name for name in installed_packages() - before
-                 if name.split(":")[0] in set_up or name.split(":")[0] == "radixel")
-    if new:
-        run(as_root(["env", "DEBIAN_FRONTEND=noninteractive", "apt-get",
-                     "-o", "DPkg::Lock::Timeout=600", "purge", "-y", "-qq"] + new))
-    marked = sorted(automatic & marked_packages("manual"))
-    if marked:
-        run(as_root(["apt-mark", "auto"] + marked))
-    left = sorted((installed_packages() - before) & set(new))
-    checks.expect(not left and "radixel" not in {n.split(":")[0] for n in installed_packages()},
-                  "after the autopkgtests the machine holds no radixel and nothing they "
-                  "installed (removed: %s)%s" % (", ".join(new) or "radixel was not installed",
-                                                  ("; still there: %s" % left) if left else ""))
-
-
 def check_autopkgtests(checks, work, deb, dsc):
-    """The tests of debian/tests on the package installed on this machine, as Debian's CI runs
-    them: autopkgtest with its null server installs the package and the tests' dependencies
+    """The tests of debian/tests on the package installed in the throwaway root, as Debian's CI
+    runs them: autopkgtest with its null server installs the package and the tests' dependencies
     through apt (as root, or through sudo for the tests that run as the user who runs this) and
     runs each test from the source package."""
-    if "radixel" in {name.split(":")[0] for name in installed_packages()}:
-        checks.expect(False, "no radixel is installed on this machine before the autopkgtests, "
-                      "which install the package and remove it after: remove it first")
-        return
-    before, automatic = installed_packages(), marked_packages("auto")
-    config = os.path.join(work, "apt.conf")
-    with open(config, "w") as apt:
-        # Others may install on this machine meanwhile: apt waits for their lock.
-        apt.write('DPkg::Lock::Timeout "600";\n')
     # Through sudo, the tests that need no root run as the user who runs this.
     user = []
     if os.geteuid() != 0:
         user = ["--user=" + run(["id", "-un"], check=True).stdout.strip()]
-    argv = as_root(["env", "APT_CONFIG=" + config, "flock", AUTOPKGTEST_LOCK, "autopkgtest",
-                    "--no-built-binaries", "--timeout-test=%d" % AUTOPKGTEST_TIMEOUT]
+    argv = as_root(["autopkgtest", "--no-built-binaries", "--timeout-test=%d" % AUTOPKGTEST_TIMEOUT]
                    + user + [deb, dsc, "--", "null"])
     started = time.monotonic()
-    try:
-        with open(os.path.join(work, "autopkgtest.log"), "w") as log:
-            done = subprocess.run(argv, stdin=subprocess.DEVNULL, stdout=log,
-                                  stderr=subprocess.STDOUT)
-    finally:
-        with open(os.path.join(work, "autopkgtest.log"), encoding="utf-8",
-                  errors="replace") as log:
-            output = log.read()
-        put_machine_back(checks, before, automatic, output)
+    with open(os.path.join(work, "autopkgtest.log"), "w") as log:
+        done = subprocess.run(argv, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
     took = time.monotonic() - started
+    with open(os.path.join(work, "autopkgtest.log"), encoding="utf-8", errors="replace") as log:
+        output = log.read()
     summary = dict(re.findall(r"^(\S+)\s+(PASS|FAIL|SKIP|FLAKY)\b",
                               output.rpartition("@@@@ summary\n")[2], flags=re.M))
     counted = re.findall(r"^\d+ passed, \d+ failed$", output, flags=re.M)
@@ -545,7 +502,30 @@ def check_autopkgtests(checks, work, deb, dsc):
         print(output[-8000:])
 
 
-def autopkgtests_main(source, work):
+def host_release():
+    with open("/etc/os-release", encoding="utf-8") as release:
+        fields = dict(line.rstrip("\n").split("=", 1) for line in release if "=" in line)
+    return fields.get("VERSION_CODENAME", "").strip('"')
+
+
+def in_a_root_of_their_own(source, work):
+    """The build for arm64 and the autopkgtests in a fresh root of this machine's release, made
+    by the fresh-root run, which copies the packages in and removes the root afterwards."""
+    release = host_release()
+    if release not in ("bookworm", "trixie"):
+        print("skipped: no fresh root for this machine's release %r, only for Debian 12 and 13"
+              % release)
+        return SKIPPED
+    env = dict(os.environ, RADIXEL_FRESH_ROOT_RUN="package", RADIXEL_FRESH_ROOT_PACKAGE=work,
+               RADIXEL_FRESH_ROOT_WORK=work + ".roots")
+    kind = "root" if os.geteuid() == 0 else "sudo"
+    return subprocess.run([os.path.join(source, "tests", "fresh_root", "run.sh"), release, kind],
+                          env=env, stdin=subprocess.DEVNULL).returncode
+
+
+def throwaway_root_main(source, work):
+    if not os.environ.get("RADIXEL_IN_FRESH_ROOT"):
+        return in_a_root_of_their_own(source, work)
     version = changelog_field(source, "Version")
     arch = run(["dpkg", "--print-architecture"], check=True).stdout.strip()
     deb = os.path.join(work, "radixel_%s_%s.deb" % (version, arch))
@@ -554,14 +534,15 @@ def autopkgtests_main(source, work):
     if checks.expect(os.path.exists(deb) and os.path.exists(dsc),
                      "the package test left %s and %s" % (os.path.basename(deb),
                                                          os.path.basename(dsc))):
+        check_cross_build(checks, dsc, work, version)
         check_autopkgtests(checks, work, deb, dsc)
     print("%d checks, %d failing" % (checks.count, len(checks.failures)))
     return 1 if checks.failures else 0
 
 
 def main():
-    if sys.argv[1] == "--autopkgtests":
-        return autopkgtests_main(*(os.path.abspath(folder) for folder in sys.argv[2:4]))
+    if sys.argv[1] == "--throwaway-root":
+        return throwaway_root_main(*(os.path.abspath(folder) for folder in sys.argv[2:4]))
     source, work = (os.path.abspath(folder) for folder in sys.argv[1:3])
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
@@ -591,7 +572,6 @@ def main():
     program = check_installed_files(checks, deb, os.path.join(work, "installed"), upstream,
                                     date)
     check_hardening(checks, program, os.path.join(work, "build.log"))
-    check_cross_build(checks, dsc, work, version)
     print("%d checks, %d failing" % (checks.count, len(checks.failures)))
     return 1 if checks.failures else 0
 
