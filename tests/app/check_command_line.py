@@ -31,6 +31,10 @@ def environment(language, **more):
                           "LC_MESSAGES", "LANGUAGE")}
     env["LANG"] = language
     env["XDG_RUNTIME_DIR"] = RUNTIME
+    # Qt 6.8 asks the desktop portal for its settings at start-up and frees the pending call only
+    # when the answer comes; a program closed before it comes leaves that call to the leak check.
+    # There is no portal here to ask.
+    env["QT_NO_XDG_DESKTOP_PORTAL"] = "1"
     env.update(more)
     return env
 
