@@ -28,14 +28,19 @@ cmake --build --preset test -j"$jobs" || exit 1
 # the run. Otherwise CTest runs in a process group of its own, which a signal to this script
 # stops whole; it is told to stop when this script is killed.
 junit=$PWD/build/test/Testing/last-run.xml
-# The fresh roots of the tests, which their runs remove; if the namespace took those runs down
-# with it, this does, once this script has ended, however it ended.
+# Every temporary file of the run goes into a folder of its own (tools that leave theirs behind,
+# such as lintian, and tests killed mid-way leave them there), and the fresh roots of the tests
+# are removed by their runs; once this script has ended, however it ended, a process outside the
+# run removes that folder and, if the namespace took the roots' runs down with it, those roots.
+run_temp=$(mktemp -d "${TMPDIR:-/tmp}/radixel-test.XXXXXX") || exit 1
+export TMPDIR=$run_temp
+roots=()
 if [ "$(id -u)" -eq 0 ] && [ "${RADIXEL_FRESH_ROOT_KEEP:-}" != 1 ]; then
-  setsid -f sh -c 'tail --pid="$1" -f /dev/null; shift
-    for root in "$@"; do [ -d "$root" ] && rm -rf --one-file-system "$root"; done' sh $$ \
-    "$PWD"/build/test/tests/{fresh_root,package/work.roots}/{bookworm,trixie}-{root,sudo}{,-package} \
-    </dev/null >/dev/null 2>&1
+  roots=("$PWD"/build/test/tests/{fresh_root,package/work.roots}/{bookworm,trixie}-{root,sudo}{,-package})
 fi
+setsid -f sh -c 'tail --pid="$1" -f /dev/null; shift
+  for folder in "$@"; do [ -d "$folder" ] && rm -rf --one-file-system "$folder"; done' sh $$ \
+  "$run_temp" "${roots[@]}" </dev/null >/dev/null 2>&1
 rm -f "$junit"
 if [ "$(id -u)" -eq 0 ] && unshare --pid --mount --fork --mount-proc true 2>/dev/null; then
   setpriv --pdeathsig KILL unshare --pid --mount --fork --kill-child --mount-proc -- \
@@ -55,6 +60,9 @@ status=$?
 # The end-to-end suites' own counts (the program's, then the page's), which CTest shows only when
 # a suite fails.
 grep -E '^[0-9]+ passed, [0-9]+ failed$' build/test/Testing/Temporary/LastTest.log
+# What the tests left in the temporary folder, which goes when this script ends.
+left=$(find "$run_temp" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort)
+[ -z "$left" ] || echo "Left in the temporary folder by the tests (removed now):" $left
 # Then what this run did not prove, in its last lines.
 if [ -f "$junit" ]; then
   scripts/what-was-proved.py "$junit" build/test || status=1

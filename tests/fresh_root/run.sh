@@ -215,7 +215,7 @@ esac
 if [ "$(id -u)" -ne 0 ]; then
   have sudo && sudo -n true 2>/dev/null ||
     skip "not root, and sudo is missing or asks for a password"
-  exec sudo -n --preserve-env=RADIXEL_FRESH_ROOT_WORK,RADIXEL_FRESH_ROOT_KEEP,RADIXEL_FRESH_ROOT_CTEST,RADIXEL_FRESH_ROOT_RUN,RADIXEL_FRESH_ROOT_PACKAGE,CI \
+  exec sudo -n --preserve-env=TMPDIR,RADIXEL_FRESH_ROOT_WORK,RADIXEL_FRESH_ROOT_KEEP,RADIXEL_FRESH_ROOT_CTEST,RADIXEL_FRESH_ROOT_RUN,RADIXEL_FRESH_ROOT_PACKAGE,CI \
     -- "$0" "$release" "$kind"
 fi
 have mmdebstrap || have debootstrap ||

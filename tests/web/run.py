@@ -44,8 +44,8 @@ def _story(scenario):
 
 def build(tree):
     """Builds the page with the web preset in tree; returns its path."""
-    subprocess.run(["cmake", "-DPAGE_TREE=" + tree, "-P",
-                    os.path.join(ROOT, "cmake", "BuildPage.cmake")], check=True)
+    subprocess.run(["cmake", "-DPRESET=web", "-DTREE=" + tree, "-P",
+                    os.path.join(ROOT, "cmake", "BuildPreset.cmake")], check=True)
     return find_page(tree)
 
 
