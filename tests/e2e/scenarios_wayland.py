@@ -3,19 +3,13 @@
 connection of its own, driven with real keys through the compositor's seat, and reading and
 writing the Wayland clipboard."""
 
-import time
-
 import calculator
 import wayland_session
 from calculator import EXTENDED, SIMPLE, Failure, expect
 from keyboard_mouse import keys_for
 from scenarios_extended import INPUT
 from scenarios_simple import CONVERSION, CONVERTED, FROM_BASE, NUMBER, TO_BASE
-from screen_reader import BUTTON, COMBO_BOX, PANEL, TEXT, NotFound, wait_for
-
-
-# How long a Tab may take to move the focus before it is pressed again.
-TAB_AGAIN = 5
+from screen_reader import BUTTON, COMBO_BOX, PANEL, TEXT, wait_for
 
 
 class WaylandWindow:
@@ -41,28 +35,11 @@ class WaylandWindow:
         for _ in range(calculator.MOST_TABS):
             if node.has_state("focused"):
                 return
-            self._tab_on_from(self._focus_place())
-        raise Failure("Tab never reached %r" % node)
-
-    def _tab_on_from(self, before):
-        """Presses Tab until the focus has left before. On a busy machine the compositor may take
-        a window's first key before it has passed the keyboard on to the window, and drop it, as
-        a user sees a key that did nothing and presses it again; and the window's accessibility
-        tree may have grown since it was read. A second Tab that moves the focus twice is
-        harmless: the focus goes round until it reaches the control."""
-        deadline = time.monotonic() + calculator.PATIENCE
-        while True:
+            before = self._focus_place()
             self.keys("Tab")
-            try:
-                wait_for(lambda: self._focus_place() != before, TAB_AGAIN,
-                         "the focus to move on from %r with Tab" % before)
-                return
-            except NotFound:
-                self._controls = None
-                if self._focus_place() != before:
-                    return
-                if time.monotonic() > deadline:
-                    raise
+            wait_for(lambda: self._focus_place() != before, calculator.PATIENCE,
+                     "the focus to move on from %r with Tab" % before)
+        raise Failure("Tab never reached %r" % node)
 
     def _focus_place(self):
         """Where the focus is: the places of the focused controls in the window."""

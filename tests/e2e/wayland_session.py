@@ -30,6 +30,10 @@ class Weston:
                        "--height=%d" % HEIGHT, "--idle-time=0", "--no-config"], session.env)
         wait_for(self._listening, calculator.PATIENCE * 2, "weston's Wayland socket")
         self.output = wait_for(self._output_window, calculator.PATIENCE, "weston's X window")
+        # Before any client has a window: when weston's window takes the X focus, weston takes
+        # the keyboard from the client that has it and is to give it back; on a busy machine the
+        # program's window was seen to lose the keyboard then for good, and every key after it.
+        self.focus()
 
     def _listening(self):
         if self.process.poll() is not None:
