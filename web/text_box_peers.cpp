@@ -8,7 +8,12 @@
 // clang-format off
 // The logic counts characters (code points); the page's selection counts UTF-16 units.
 EM_JS(int, CharactersBefore, (emscripten::EM_VAL box, int units), {
-  return Array.from(Emval.toValue(box).value.slice(0, units)).length;
+  const text = Emval.toValue(box).value;
+  let characters = 0;
+  for (let at = 0; at < units && at < text.length; ++characters) {
+    at += text.codePointAt(at) > 0xffff ? 2 : 1;
+  }
+  return characters;
 });
 
 EM_JS(int, UnitsOf, (emscripten::EM_VAL box, int characters), {
@@ -233,7 +238,9 @@ void LineBoxPeer::ShowLogicText() { ShowText(Box().Text()); }
 void LineBoxPeer::ShowText(const std::string& text) {
   val box = Element();
   if (box.isUndefined()) return;
-  if (StringOf(box["value"]) != text) box.set("value", Utf8(text));
+  // Compared in the page, so that a long value is not copied out of it to be compared.
+  const val shown = Utf8(text);
+  if (!box["value"].strictlyEquals(shown)) box.set("value", shown);
   ShowCaret(Box().SelStart());
 }
 
