@@ -18,6 +18,8 @@ EM_JS(int, CharactersBefore, (emscripten::EM_VAL box, int units), {
 
 EM_JS(int, UnitsOf, (emscripten::EM_VAL box, int characters), {
   const text = Emval.toValue(box).value;
+  // A text has no more characters than units: a caret at its end needs no count.
+  if (characters >= text.length) return text.length;
   let units = 0;
   for (let counted = 0; counted < characters && units < text.length; ++counted) {
     units += text.codePointAt(units) > 0xffff ? 2 : 1;
