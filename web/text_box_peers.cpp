@@ -8,12 +8,13 @@
 // clang-format off
 // The logic counts characters (code points); the page's selection counts UTF-16 units.
 EM_JS(int, CharactersBefore, (emscripten::EM_VAL box, int units), {
-  const text = Emval.toValue(box).value;
-  let characters = 0;
-  for (let at = 0; at < units && at < text.length; ++characters) {
-    at += text.codePointAt(at) > 0xffff ? 2 : 1;
-  }
-  return characters;
+  // Counted by the browser's own search for surrogate pairs (each pair one character): a loop in
+  // the script runs uncompiled the first time, which over a full box takes milliseconds.
+  const text = Emval.toValue(box).value.slice(0, units);
+  const high = String.fromCharCode(0xd800) + "-" + String.fromCharCode(0xdbff);
+  const low = String.fromCharCode(0xdc00) + "-" + String.fromCharCode(0xdfff);
+  const pairs = text.match(new RegExp("[" + high + "][" + low + "]", "g"));
+  return text.length - (pairs ? pairs.length : 0);
 });
 
 EM_JS(int, UnitsOf, (emscripten::EM_VAL box, int characters), {
