@@ -40,7 +40,7 @@ constexpr Range kControlOrFormat[] = {
 
 }  // namespace
 
-bool IsControlOrFormat(char32_t character) {
+bool IsControlOrFormat(char32_t character) noexcept {
   for (const Range& range : kControlOrFormat) {
     if (character < range.first) return false;
     if (character <= range.last) return true;
@@ -48,7 +48,7 @@ bool IsControlOrFormat(char32_t character) {
   return false;
 }
 
-std::size_t CharacterLength(std::string_view text, std::size_t offset) {
+std::size_t CharacterLength(std::string_view text, std::size_t offset) noexcept {
   const auto lead = static_cast<unsigned char>(text[offset]);
   const std::size_t length = SequenceLength(lead);
   if (length <= 1 || offset + length > text.size()) return 1;
@@ -59,7 +59,7 @@ std::size_t CharacterLength(std::string_view text, std::size_t offset) {
   return length;
 }
 
-char32_t CharacterAt(std::string_view text, std::size_t offset) {
+char32_t CharacterAt(std::string_view text, std::size_t offset) noexcept {
   const auto lead = static_cast<unsigned char>(text[offset]);
   const std::size_t length = CharacterLength(text, offset);
   if (length == 1) return lead < 0x80 ? char32_t{lead} : char32_t{0xFFFD};
@@ -71,7 +71,7 @@ char32_t CharacterAt(std::string_view text, std::size_t offset) {
   return code;
 }
 
-std::size_t CharacterCount(std::string_view text) {
+std::size_t CharacterCount(std::string_view text) noexcept {
   std::size_t count = 0;
   for (std::size_t offset = 0; offset < text.size(); offset += CharacterLength(text, offset)) {
     ++count;
@@ -79,7 +79,7 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
-std::size_t ByteOffsetOfCharacter(std::string_view text, std::size_t characterIndex) {
+std::size_t ByteOffsetOfCharacter(std::string_view text, std::size_t characterIndex) noexcept {
   std::size_t offset = 0;
   for (std::size_t i = 0; i < characterIndex && offset < text.size(); ++i) {
     offset += CharacterLength(text, offset);

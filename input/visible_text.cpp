@@ -18,20 +18,25 @@ std::string VisibleText(std::string_view text, std::size_t most) {
   std::string visible;
   visible.reserve(most < text.size() / 4 ? 4 * (most + 1) : text.size());
   std::size_t characters = 0;
-  for (std::size_t offset = 0; offset < text.size() && characters <= most;) {
+  // The kept bytes go in a run at a time, not a character at a time: in the browser's build
+  // every call that may throw is a trip out of the WebAssembly and back.
+  std::size_t run = 0;
+  std::size_t offset = 0;
+  while (offset < text.size() && characters <= most) {
     const std::size_t length = Utf8::CharacterLength(text, offset);
-    if (!Utf8::IsControlOrFormat(Utf8::CharacterAt(text, offset))) {
-      // A byte that is no UTF-8 shows as U+FFFD and goes in as that character, so that it cannot
-      // join the bytes around a dropped character into a character of their own.
-      if (IsInvalidByte(text, offset, length)) {
-        visible += kReplacementCharacter;
-      } else {
-        visible.append(text, offset, length);
-      }
-      ++characters;
+    const bool shown = !Utf8::IsControlOrFormat(Utf8::CharacterAt(text, offset));
+    // A byte that is no UTF-8 shows as U+FFFD and goes in as that character, so that it cannot
+    // join the bytes around a dropped character into a character of their own.
+    const bool invalid = shown && IsInvalidByte(text, offset, length);
+    if (!shown || invalid) {
+      visible.append(text.substr(run, offset - run));
+      if (invalid) visible += kReplacementCharacter;
+      run = offset + length;
     }
+    if (shown) ++characters;
     offset += length;
   }
+  visible.append(text.substr(run, offset - run));
   return visible;
 }
 

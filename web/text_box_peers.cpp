@@ -8,11 +8,19 @@
 // clang-format off
 // The logic counts characters (code points); the page's selection counts UTF-16 units.
 EM_JS(int, CharactersBefore, (emscripten::EM_VAL box, int units), {
-  return Array.from(Emval.toValue(box).value.slice(0, units)).length;
+  // Counted by the browser's own search for surrogate pairs (each pair one character): a loop in
+  // the script runs uncompiled the first time, which over a full box takes milliseconds.
+  const text = Emval.toValue(box).value.slice(0, units);
+  const high = String.fromCharCode(0xd800) + "-" + String.fromCharCode(0xdbff);
+  const low = String.fromCharCode(0xdc00) + "-" + String.fromCharCode(0xdfff);
+  const pairs = text.match(new RegExp("[" + high + "][" + low + "]", "g"));
+  return text.length - (pairs ? pairs.length : 0);
 });
 
 EM_JS(int, UnitsOf, (emscripten::EM_VAL box, int characters), {
   const text = Emval.toValue(box).value;
+  // A text has no more characters than units: a caret at its end needs no count.
+  if (characters >= text.length) return text.length;
   let units = 0;
   for (let counted = 0; counted < characters && units < text.length; ++counted) {
     units += text.codePointAt(units) > 0xffff ? 2 : 1;
@@ -233,7 +241,9 @@ void LineBoxPeer::ShowLogicText() { ShowText(Box().Text()); }
 void LineBoxPeer::ShowText(const std::string& text) {
   val box = Element();
   if (box.isUndefined()) return;
-  if (StringOf(box["value"]) != text) box.set("value", Utf8(text));
+  // Compared in the page, so that a long value is not copied out of it to be compared.
+  const val shown = Utf8(text);
+  if (!box["value"].strictlyEquals(shown)) box.set("value", shown);
   ShowCaret(Box().SelStart());
 }
 

@@ -13,9 +13,11 @@ performance metrics: script, compilation, style, layout).
 Actions: in the extended window, each step at the limits of bench/clipboard timed alone (what
 comes before it untimed), from the input event to the first frame that shows its outcome.
 
-    /usr/bin/python3 bench/page/measure.py [--runs 21] [--page P]
+    /usr/bin/python3 bench/page/measure.py [--runs 21] [--page P [--page Q ...]]
 
-Without --page the page is built with the web preset (build/web).
+Without --page the page is built with the web preset (build/web). With several, say a build before
+a change and one after, they are measured in the same run, their loads and their steps
+interleaved, each page's start-up against an empty page of its own size.
 """
 
 import argparse
@@ -107,10 +109,10 @@ def build():
     return pages[0]
 
 
-def empty_page_like(page_path, folder):
+def empty_page_like(page_path, folder, name):
     size = os.path.getsize(page_path)
     padding = size - len((EMPTY_PAGE % "").encode("utf-8"))
-    path = os.path.join(folder, "empty.html")
+    path = os.path.join(folder, name)
     with open(path, "w", encoding="utf-8") as empty:
         empty.write(EMPTY_PAGE % ("A" * max(padding, 0)))
     return path
@@ -131,38 +133,44 @@ def load(chromium, url):
     raise SystemExit("%s was not ready within 30 s" % url)
 
 
-def startup(chromium, server, page_name, empty_name, runs):
+def startup(chromium, server, pages, runs):
+    """pages: (label, page's name, empty page's name, page's bytes) for each page."""
     chromium.cdp("Network.enable")
     chromium.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
     chromium.cdp("Performance.enable")
     chromium.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
-    times = {"page": [], "empty": []}
-    spent = {"page": [], "empty": []}
+    times = {(label, kind): [] for label, *_ in pages for kind in ("page", "empty")}
+    spent = {(label, kind): [] for label, *_ in pages for kind in ("page", "empty")}
     for run in range(runs + 1):
-        for kind, name in (("page", page_name), ("empty", empty_name)):
-            ready, metrics = load(chromium, "%s/%s" % (server.origin, name))
-            if run > 0:  # the first pair warms the server and the browser's own caches up
-                times[kind].append(ready)
-                spent[kind].append(metrics)
+        for label, page_name, empty_name, _ in pages:
+            for kind, name in (("page", page_name), ("empty", empty_name)):
+                ready, metrics = load(chromium, "%s/%s" % (server.origin, name))
+                if run > 0:  # the first round warms the server and the browser's own caches up
+                    times[label, kind].append(ready)
+                    spent[label, kind].append(metrics)
     print("Start-up, %d interleaved loads of each, ms from the navigation's start:" % runs)
-    for what in ("painted", "taken"):
-        page = [ready[what] for ready in times["page"]]
-        empty = [ready[what] for ready in times["empty"]]
-        print("  %-28s page median %6.1f worst %6.1f | empty median %6.1f worst %6.1f | "
-              "ratio %.2f" % ({"painted": "simple window first painted",
-                               "taken": "first key taken"}[what], statistics.median(page),
-                              max(page), statistics.median(empty), max(empty),
-                              statistics.median(page) / statistics.median(empty)))
-    print("  where the time went (Chromium's metrics, medians in ms, page | empty):")
-    for metric in ("ScriptDuration", "V8CompileDuration", "RecalcStyleDuration",
-                   "LayoutDuration", "TaskDuration"):
-        values = [statistics.median(m.get(metric, 0) for m in spent[kind]) * 1000
-                  for kind in ("page", "empty")]
-        print("    %-22s %7.1f | %7.1f" % (metric, *values))
-    hot_functions(chromium, lambda: load(chromium, "%s/%s" % (server.origin, page_name)),
-                  "one load of the page")
-    ready_ms = statistics.median(ready["taken"] for ready in times["page"])
-    print("  aim: ready within %d ms: %s" % (READY_MS, "met" if ready_ms <= READY_MS else "missed"))
+    for label, page_name, _, size in pages:
+        if len(pages) > 1:
+            print(" %s (%d bytes):" % (label, size))
+        for what in ("painted", "taken"):
+            page = [ready[what] for ready in times[label, "page"]]
+            empty = [ready[what] for ready in times[label, "empty"]]
+            print("  %-28s page median %6.1f worst %6.1f | empty median %6.1f worst %6.1f | "
+                  "ratio %.2f" % ({"painted": "simple window first painted",
+                                   "taken": "first key taken"}[what], statistics.median(page),
+                                  max(page), statistics.median(empty), max(empty),
+                                  statistics.median(page) / statistics.median(empty)))
+        print("  where the time went (Chromium's metrics, medians in ms, page | empty):")
+        for metric in ("ScriptDuration", "V8CompileDuration", "RecalcStyleDuration",
+                       "LayoutDuration", "TaskDuration"):
+            values = [statistics.median(m.get(metric, 0) for m in spent[label, kind]) * 1000
+                      for kind in ("page", "empty")]
+            print("    %-22s %7.1f | %7.1f" % (metric, *values))
+        hot_functions(chromium, lambda: load(chromium, "%s/%s" % (server.origin, page_name)),
+                      "one load of the page")
+        ready_ms = statistics.median(ready["taken"] for ready in times[label, "page"])
+        print("  aim: ready within %d ms: %s" % (READY_MS,
+                                                 "met" if ready_ms <= READY_MS else "missed"))
 
 
 def hot_functions(chromium, run, what, top=8):
@@ -196,9 +204,10 @@ class Steps:
     def __init__(self, page):
         self.page = page
         self.window = None
+        self.url = None
 
     def fresh(self):
-        self.page.driver.refresh()
+        self.page.driver.get(self.url)
         self.page.driver.execute_script(TIMER)
         self.page.window(RADIXEL).switch(to_extended=True, by_menu=True)
         self.window = self.page.window(COOL)
@@ -230,7 +239,8 @@ class Steps:
         self.recall(operand(BOX_LIMIT))
 
 
-def actions(page, runs):
+def actions(page, runs, urls):
+    """urls: (label, address) of each page, whose steps interleave."""
     steps = Steps(page)
     box = "return document.querySelector('[data-form=\"Cool\"] [data-name=\"Text3\"]').value"
     line = "return document.querySelector('[data-form=\"Cool\"] [data-name=\"Ans\"]').value"
@@ -271,20 +281,26 @@ def actions(page, runs):
     print("Actions at the limits, ms from the input event to the frame that shows the outcome "
           "(%d samples each):" % runs)
     for name, before, act, read, outcome in table:
-        samples = []
+        samples = {label: [] for label, _ in urls}
         for _ in range(runs):
-            steps.fresh()
-            before()
-            page.driver.execute_script("window.__before = (() => { %s })().length;"
-                                       "__action = 0" % read)
-            act()
-            samples.append(page.driver.execute_async_script(WAIT_FOR_OUTCOME, outcome))
-            if page.shown("[role=alertdialog]"):
-                page.message().close()
-        print("  %-28s median %6.1f worst %6.1f%s" % (
-            name, statistics.median(samples), max(samples),
-            "" if statistics.median(samples) <= FRAME_MS else "  (more than a frame)"))
-        if statistics.median(samples) > FRAME_MS:
+            for label, url in urls:
+                steps.url = url
+                steps.fresh()
+                before()
+                page.driver.execute_script("window.__before = (() => { %s })().length;"
+                                           "__action = 0" % read)
+                act()
+                samples[label].append(page.driver.execute_async_script(WAIT_FOR_OUTCOME, outcome))
+                if page.shown("[role=alertdialog]"):
+                    page.message().close()
+        for label, url in urls:
+            median = statistics.median(samples[label])
+            print("  %-28s median %6.1f worst %6.1f%s" % (
+                name if len(urls) == 1 else "%s, %s" % (name, label), median,
+                max(samples[label]), "" if median <= FRAME_MS else "  (more than a frame)"))
+            if median <= FRAME_MS:
+                continue
+            steps.url = url
             steps.fresh()
             before()
             page.driver.execute_script("window.__before = (() => { %s })().length;"
@@ -309,27 +325,35 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=FEWEST_RUNS)
     parser.add_argument("--action-runs", type=int, default=5)
-    parser.add_argument("--page", help="the built page; built with the web preset if not given")
+    parser.add_argument("--page", action="append",
+                        help="a built page (again for each further page to compare); built with "
+                        "the web preset if not given")
     args = parser.parse_args()
     cannot = browser.missing()
     if cannot:
         raise SystemExit(cannot)
-    page_path = os.path.abspath(args.page or build())
+    paths = [os.path.abspath(path) for path in args.page or [build()]]
     with tempfile.TemporaryDirectory() as folder:
-        os.symlink(page_path, os.path.join(folder, "page.html"))
-        empty_page_like(page_path, folder)
+        pages = []
+        for number, path in enumerate(paths):
+            label = os.path.relpath(path) if len(paths) > 1 else "page"
+            page_name, empty_name = "page%d.html" % number, "empty%d.html" % number
+            os.symlink(path, os.path.join(folder, page_name))
+            empty_page_like(path, folder, empty_name)
+            pages.append((label, page_name, empty_name, os.path.getsize(path)))
         with browser.StaticServer(folder) as server:
             chromium = browser.Browser()
             try:
                 chromium.driver.set_script_timeout(120)
-                startup(chromium, server, "page.html", "empty.html", args.runs)
+                startup(chromium, server, pages, args.runs)
             finally:
                 chromium.quit()
             chromium = browser.Browser()
             try:
                 chromium.driver.set_script_timeout(120)
-                page = Page(chromium, server.origin + "/page.html", server.origin)
-                actions(page, args.action_runs)
+                urls = [(label, "%s/%s" % (server.origin, name)) for label, name, *_ in pages]
+                page = Page(chromium, urls[0][1], server.origin)
+                actions(page, args.action_runs, urls)
             finally:
                 chromium.quit()
 
