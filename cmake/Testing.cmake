@@ -30,13 +30,20 @@ function(radixel_add_test name)
   add_dependencies(double_tests ${name})
 endfunction()
 
-# radixel_add_qt_test(<name> SOURCES ... LIBS ...): a Qt Test binary on real widgets.
+# radixel_add_qt_test(<name> SOURCES ... LIBS ...): a Qt Test binary on real widgets. Qt wants a
+# runtime folder of the user's alone; without one it makes its own in the machine's temporary
+# folder and leaves it there, so the widget tests get one in the build tree.
+set(radixel_widget_runtime ${CMAKE_BINARY_DIR}/widget-runtime)
+file(MAKE_DIRECTORY ${radixel_widget_runtime})
+file(CHMOD ${radixel_widget_runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 function(radixel_add_qt_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS widgets ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  set_tests_properties(${name} PROPERTIES
+    LABELS widgets
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${radixel_widget_runtime}")
 endfunction()
 
 # radixel_add_benchmark(<name> SOURCES ... LIBS ...): a Google Benchmark binary, run on demand.
