@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/extended/cool_fixture.h"
+#include "tests/support/told_once.h"
 #include "toolkit/text_limit.h"
 
 namespace {
@@ -100,29 +101,17 @@ TEST_F(AnnouncedTest, EveryKeypadAndEditingKeyTellsTheInputBox) {
 
 // Each is heard once, in the words of what it did; a recall from an emptied memory as "пусто".
 TEST_F(AnnouncedTest, TheClearAndTheMemoryKeysTellWhatTheyDid) {
-  struct Row {
-    const char* name;
-    Toolkit::Button& command;
-    const char* heard;
-  };
   ChooseBases(10, 16);
   Press("31+0=");
-  const Row rows[] = {
-      {"MS", cool.Command8, "В памяти: 1F"},
-      {"MR", cool.Command26, "Введено из памяти: 1F"},
-      {"MC", cool.Command25, "Память очищена"},
-      {"MR of an emptied memory", cool.Command26, "Введено из памяти: пусто"},
-      {"Очистить", cool.Command7, "Очищено"},
-      {"MS of no running result", cool.Command8, "В памяти: пусто"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const std::size_t before = desktop.Announced().size();
-    row.command.UserClick();
-    ASSERT_EQ(desktop.Announced().size(), before + 1);
-    EXPECT_EQ(desktop.Announced().back(), row.heard);
-  }
-  EXPECT_TRUE(desktop.Messages().empty());
+  ExpectEachToldOnce(desktop,
+                     {
+                         {"MS", cool.Command8, "В памяти: 1F"},
+                         {"MR", cool.Command26, "Введено из памяти: 1F"},
+                         {"MC", cool.Command25, "Память очищена"},
+                         {"MR of an emptied memory", cool.Command26, "Введено из памяти: пусто"},
+                         {"Очистить", cool.Command7, "Очищено"},
+                         {"MS of no running result", cool.Command8, "В памяти: пусто"},
+                     });
 }
 
 // A recall that failed or was refused is told by its message alone.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/simple/radixel_fixture.h"
+#include "tests/support/told_once.h"
 
 namespace {
 
@@ -28,59 +29,34 @@ TEST_F(Announced, TheConversionTellsItsResult) {
 }
 
 TEST_F(Announced, EachArithmeticCommandTellsItsResult) {
-  struct Row {
-    const char* name;
-    Toolkit::Button& command;
-    const char* result;
-  };
+  const std::string named = "Результат в заданной системе счисления: ";
   // 30 and 15, the results written in base 2.
   Operands("1E", 16, "17", 8, 2);
-  const Row rows[] = {
-      {"sum", window.Command4, "101101"},
-      {"difference", window.Command2, "1111"},
-      {"product", window.Command6, "111000010"},
-      {"quotient", window.Command5, "10"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const std::size_t before = desktop.Announced().size();
-    row.command.UserClick();
-    ASSERT_EQ(desktop.Announced().size(), before + 1);
-    EXPECT_EQ(desktop.Announced().back(),
-              std::string("Результат в заданной системе счисления: ") + row.result);
-  }
-  EXPECT_TRUE(desktop.Messages().empty());
+  ExpectEachToldOnce(desktop, {
+                                  {"sum", window.Command4, named + "101101"},
+                                  {"difference", window.Command2, named + "1111"},
+                                  {"product", window.Command6, named + "111000010"},
+                                  {"quotient", window.Command5, named + "10"},
+                              });
 }
 
 TEST_F(Announced, TheClearsAndTheMemoryTellWhatTheyDid) {
-  struct Row {
-    const char* name;
-    Toolkit::Button& command;
-    const char* heard;
-  };
   Operands("1E", 16, "1", 10, 16);
   window.Command4.UserClick();
   Choose(window.Combo1, 10);
   Choose(window.Combo2, 2);
   Type(window.Text1, "5");
   window.Command1.UserClick();
-  const Row rows[] = {
-      {"MS of the sum", window.Command8, "В памяти: 1F"},
-      {"MR", window.Command11, "Введено из памяти: 1F"},
-      {"MS of the conversion", window.Command10, "В памяти: 101"},
-      {"Очистить of the conversion", window.Command3, "Очищено"},
-      {"Очистить of the arithmetic", window.Command7, "Очищено"},
-      {"MS of a cleared result", window.Command8, "В памяти: пусто"},
-      {"MR of an empty memory", window.Command11, "Введено из памяти: пусто"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const std::size_t before = desktop.Announced().size();
-    row.command.UserClick();
-    ASSERT_EQ(desktop.Announced().size(), before + 1);
-    EXPECT_EQ(desktop.Announced().back(), row.heard);
-  }
-  EXPECT_TRUE(desktop.Messages().empty());
+  ExpectEachToldOnce(desktop,
+                     {
+                         {"MS of the sum", window.Command8, "В памяти: 1F"},
+                         {"MR", window.Command11, "Введено из памяти: 1F"},
+                         {"MS of the conversion", window.Command10, "В памяти: 101"},
+                         {"Очистить of the conversion", window.Command3, "Очищено"},
+                         {"Очистить of the arithmetic", window.Command7, "Очищено"},
+                         {"MS of a cleared result", window.Command8, "В памяти: пусто"},
+                         {"MR of an empty memory", window.Command11, "Введено из памяти: пусто"},
+                     });
 }
 
 TEST_F(Announced, ARefusedCommandTellsOnlyItsMessage) {
