@@ -166,12 +166,18 @@ def _expect_one_wait(waited):
         raise calculator.Failure("the failed read took %.1f s, more than one wait of Qt" % waited)
 
 
-def recall_from_a_clipboard_that_never_sends_keeps_the_input(program):
+def _extended_with_operand_12(program):
+    """The extended window with 12 typed on its keypad, the input a failed recall must keep."""
     cool = open_extended(program)
     cool.choose(INPUT_BASE, 10)
     cool.press("1")
     cool.press("2")
     expect(lambda: cool.text(INPUT), "12", "the operand on the keypad")
+    return cool
+
+
+def recall_from_a_clipboard_that_never_sends_keeps_the_input(program):
+    cool = _extended_with_operand_12(program)
     owner = SilentOwner(program.session)
     try:
         asked = time.monotonic()
@@ -189,11 +195,7 @@ def recall_from_a_clipboard_that_never_sends_keeps_the_input(program):
 
 
 def recall_from_a_stopped_or_killed_owner_keeps_the_input(program):
-    cool = open_extended(program)
-    cool.choose(INPUT_BASE, 10)
-    cool.press("1")
-    cool.press("2")
-    expect(lambda: cool.text(INPUT), "12", "the operand on the keypad")
+    cool = _extended_with_operand_12(program)
     for killed in (False, True):
         owner = clipboard.put(program.session, "77")
         owner.send_signal(signal.SIGSTOP)
