@@ -10,12 +10,14 @@
 #include <QTranslator>
 
 #include "app/application.h"
+#include "qt/active_window_from_keys.h"
 #include "qt/qt_form.h"
 #include "toolkit/desktop.h"
 
 // The running Qt application as the calculator needs it while the program lives: only
 // "Закрыть" or closing a window ends the program, its windows carry the name and the icon of
-// its menu entry, and Qt's own texts are Russian where the machine has them.
+// its menu entry, Qt's own texts are Russian where the machine has them, and on Wayland the
+// window with the keyboard stays Qt's active one when another program held it for a moment.
 class QtApplicationSetUp {
  protected:
   QtApplicationSetUp();
@@ -33,6 +35,7 @@ class QtApplicationSetUp {
 
   QTranslator russian_;
   IconAfterFirstDrawing icon_;
+  QtToolkit::ActiveWindowFromKeys activeWindowFromKeys_;
 };
 
 class ProgramOnQt : private QtApplicationSetUp {
